@@ -1,7 +1,9 @@
 // Where a window goes on its screen's free area, caption bar and border
 // included: the arithmetic alone, for any platform.
 #include "shell/ui/ScreenFit.h"
+#include "shell/ui/X11Frame.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,12 +32,43 @@ TEST(ScreenFit, AWindowGoesOnlyAsFarAsItTakesToStandWhole)
         {"a fractional scale", {67, 67}, {331, 633}, {1, 20, 1, 5}, 1.5, s1366at15, s1366at15, {67, 0}, {331, 493}},
         {"a panel's edge at a fractional scale is kept a pixel clear", {0, 0}, {331, 100}, {1, 20, 1, 5}, 1.5,
          QRect(0, 40, 911, 472), s1366at15, {0, 41}, {331, 100}},
+        // Whatever another program wrote as the border, or wherever the window
+        // stood, nothing overflows: the window ends on the free area.
+        {"a border of the largest number", {67, 67}, {331, 633}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, 1, s800, s800, {0, 0}, {0, 0}},
+        {"a border below zero", {67, 67}, {331, 300}, {INT_MIN, INT_MIN, INT_MIN, INT_MIN}, 1, s800, s800, {67, 67}, {331, 300}},
+        {"a place at the ends of the numbers", {INT_MAX, INT_MIN}, {331, 300}, {1, 20, 1, 5}, 1, s800, s800, {467, 0}, {331, 300}},
+        {"a scale of nothing", {67, 67}, {331, 300}, {1, 20, 1, 5}, 0, s800, s800, {67, 67}, {331, 300}},
     };
     for (const Case& c : cases) {
         const ScreenFit::Placed p = ScreenFit::fitted(c.at, c.client, c.border, c.scale, c.free, c.screen);
         EXPECT_EQ(p.outer, c.outer) << c.what;
         EXPECT_EQ(p.client, c.fitted) << c.what;
     }
+}
+
+// A border announced for a window is believed only where a frame on its
+// screen could have it; the values are the server's, of any size.
+TEST(ScreenFit, ABorderNoFrameCouldHaveIsNotBelieved)
+{
+    struct Case {
+        qint64 left, right, top, bottom;
+        bool believed;
+    };
+    const QSize screen(1024, 600);
+    const Case cases[] = {
+        {1, 1, 20, 5, true},
+        {0, 0, 0, 0, true},
+        {511, 512, 299, 300, true},
+        {512, 512, 20, 5, false},           // as wide as the screen
+        {1, 1, 300, 300, false},            // as tall as it
+        {-1, 1, 20, 5, false},              // below zero
+        {2147483647, 2147483647, 2147483647, 2147483647, false},
+        {4294967295, 0, 0, 0, false},        // -1 written as a cardinal
+        {100000, 100000, 100000, 100000, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(X11Frame::believable(c.left, c.right, c.top, c.bottom, screen), c.believed)
+            << c.left << " " << c.right << " " << c.top << " " << c.bottom;
 }
 
 } // namespace

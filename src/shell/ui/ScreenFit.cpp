@@ -20,10 +20,14 @@ ScreenFit::ScreenFit(QWidget* window, const Form& form) : QObject(window), windo
 
 ScreenFit::Placed ScreenFit::fitted(QPoint outer, QSize client, QMargins border, qreal scale, QRect free, QRect screen)
 {
+    // No frame is wider than this: bounded so, no sum below can overflow.
+    static constexpr int widest = 1 << 16;
+    const auto bounded = [](int px) { return std::clamp(px, 0, widest); };
+    if (!(scale >= 1.0 / 16 && scale <= 16)) scale = 1;
     // The border in the program's pixels, whole ones. At a scale of a
     // fraction the window's pixels are rounded to the screen's, and the
     // outer window may come out one more than it reads.
-    const auto up = [scale](int px) { return int(std::ceil(px / scale - 1e-9)); };
+    const auto up = [&](int px) { return int(std::ceil(bounded(px) / scale - 1e-9)); };
     const int rounding = border.isNull() || scale == std::round(scale) ? 0 : 1;
     const QSize extra(up(border.left()) + up(border.right()) + rounding, up(border.top()) + up(border.bottom()) + rounding);
     // An edge of the free area inside the screen (a panel's) is a fraction
@@ -48,110 +52,134 @@ bool heldByWindowManager(const QWidget* w)
         || (X11Frame::active() && w->testAttribute(Qt::WA_WState_Created) && X11Frame::heldByWindowManager(w->winId()));
 }
 
-// On X11 the program sets the client area's place itself, from the border
-// the window manager announced: the toolkit's own reckoning of the frame
-// from its place takes the border as it last saw it, which may be none yet.
-bool placesTheClient() { return X11Frame::active(); }
-
 } // namespace
 
 void ScreenFit::apply()
 {
     const QSize size(Twips::px(form_.Width()), Twips::px(form_.Height()));
-    if (form_.isPlaced()) {
-        place(QPoint(Twips::px(form_.Left()), Twips::px(form_.Top())), size);
-    } else if (window_->isVisible()) {
-        place(standsAt(border_).outer, size);
-    } else {
-        place(std::nullopt, size);
-    }
+    if (form_.isPlaced()) place(QPoint(Twips::px(form_.Left()), Twips::px(form_.Top())), size);
+    else if (shown()) place(standsAt().outer, size);
+    else place(std::nullopt, size);
 }
 
 void ScreenFit::resizeWhereItStands()
 {
-    if (!window_->isVisible()) {
+    if (!shown()) {
         apply();
         return;
     }
-    place(standsAt(border_).outer, QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
+    place(standsAt().outer, QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
+}
+
+bool ScreenFit::shown() const
+{
+    const QWindow* handle = window_->windowHandle();
+    return window_->isVisible() && handle && handle->isExposed();
+}
+
+bool ScreenFit::readBorder()
+{
+    if (!window_->testAttribute(Qt::WA_WState_Created)) return false;
+    if (X11Frame::active()) {
+        const X11Frame::Border b = X11Frame::border(window_->winId());
+        if (b.kind == X11Frame::Border::Kind::Unbelievable) return false;
+        border_ = b.margins;
+        borderKnown_ = b.kind != X11Frame::Border::Kind::None;
+        return true;
+    }
+    // Elsewhere (Wayland) the toolkit draws the decoration itself.
+    const QWindow* handle = window_->windowHandle();
+    if (!handle) return false;
+    const QMargins m = handle->frameMargins();
+    const QSize screen = window_->screen()->size();
+    if (!X11Frame::believable(m.left(), m.right(), m.top(), m.bottom(), screen)) return false;
+    border_ = m * window_->devicePixelRatioF();
+    borderKnown_ = !m.isNull();
+    return true;
 }
 
 void ScreenFit::place(std::optional<QPoint> outer, QSize size)
 {
     if (heldByWindowManager(window_)) return;
-    if (placesTheClient() && window_->testAttribute(Qt::WA_WState_Created)) {
-        // The border announced by now is the one to place the window with;
-        // a placement made before any is announced is made again then.
-        const std::optional<QMargins> announced = X11Frame::border(window_->winId());
-        if (announced) border_ = *announced;
-        if (outer && !announced) pending_ = Placement{*outer, size};
-        else pending_.reset();
-    }
+    readBorder();
     const QScreen* screen = outer ? QGuiApplication::screenAt(*outer) : nullptr;
     if (!screen) screen = window_->screen();
+    const QRect free = screen->availableGeometry();
     const qreal scale = window_->devicePixelRatioF();
-    // Off X11 the toolkit's own frame is the border, such as it knows it.
-    if (!placesTheClient()) {
-        const QRect o = window_->frameGeometry(), i = window_->geometry();
-        border_ = QMargins(i.left() - o.left(), i.top() - o.top(), o.right() - i.right(), o.bottom() - i.bottom()) * scale;
+    const Placed p = fitted(outer.value_or(free.topLeft()), size, border_, scale, free, screen->geometry());
+    const QWindow* handle = window_->windowHandle();
+    if (X11Frame::active() && handle && handle->isVisible()) {
+        // Shown, or on its way: the window manager has the window, and the
+        // request goes to it as such. Where the corner stands already, only
+        // the size is asked for, and the frame stays put.
+        std::optional<QPoint> corner;
+        if (outer && (!shown() || standsAt().outer != p.outer) && !(asked_ && *asked_ == p.outer))
+            corner = (QPointF(p.outer) * scale).toPoint();
+        if (outer && !shown()) asked_ = p.outer;
+        X11Frame::configure(window_->winId(), corner, (QSizeF(p.client) * scale).toSize(), border_);
+        return;
     }
-    const Placed p = fitted(outer.value_or(screen->availableGeometry().topLeft()), size, border_, scale,
-                            screen->availableGeometry(), screen->geometry());
+    window_->resize(p.client);
     // A window without a place of its own is placed by the window manager.
-    if (!outer) {
-        window_->resize(p.client);
-        return;
-    }
-    if (!placesTheClient()) {
-        window_->resize(p.client);
-        window_->move(p.outer);
-        return;
-    }
-    // The client area's place and size in one: the toolkit's idea of the
-    // window stays what the server is asked for.
-    const QPoint device = (QPointF(p.outer) * scale).toPoint() + QPoint(border_.left(), border_.top());
-    window_->setGeometry(QRect((QPointF(device) / scale).toPoint(), p.client));
+    if (!outer) return;
+    asked_ = p.outer;
+    putOuterAt(p.outer);
 }
 
-ScreenFit::Placement ScreenFit::standsAt(QMargins border) const
+void ScreenFit::putOuterAt(QPoint outer)
 {
-    if (placesTheClient() && window_->testAttribute(Qt::WA_WState_Created))
+    // Before it exists the window takes a place that includes its frame.
+    if (!window_->testAttribute(Qt::WA_WState_Created)) {
+        window_->move(outer);
+        return;
+    }
+    QWindow* handle = window_->windowHandle();
+    if (!X11Frame::active()) {
+        window_->move(outer);
+        return;
+    }
+    // About to be shown: the widget's own idea of its place must agree with
+    // the window's, or showing it puts back the widget's, as a client's place.
+    window_->setGeometry(QRect(outer, window_->size()));
+    handle->setFramePosition(outer);
+}
+
+ScreenFit::Placement ScreenFit::standsAt() const
+{
+    if (X11Frame::active() && window_->testAttribute(Qt::WA_WState_Created))
         if (const auto client = X11Frame::clientArea(window_->winId())) {
             const qreal scale = window_->devicePixelRatioF();
-            return {(QPointF(client->topLeft() - QPoint(border.left(), border.top())) / scale).toPoint(),
+            return {(QPointF(client->topLeft() - QPoint(border_.left(), border_.top())) / scale).toPoint(),
                     (QSizeF(client->size()) / scale).toSize()};
         }
     return {window_->frameGeometry().topLeft(), window_->size()};
 }
 
-void ScreenFit::keepWhole(QMargins border)
+void ScreenFit::keepWhole()
 {
-    if (!window_->isVisible() || heldByWindowManager(window_)) return;
-    const Placement at = standsAt(border);
+    if (!shown() || heldByWindowManager(window_)) return;
+    const Placement at = standsAt();
     const QScreen* screen = window_->screen();
     const Placed p = fitted(at.outer, at.client, border_, window_->devicePixelRatioF(), screen->availableGeometry(),
                             screen->geometry());
-    // With another border the client area goes, the outer window stays.
-    if (border != border_ || p != Placed{at.outer, at.client}) place(at.outer, at.client);
+    if (p != Placed{at.outer, at.client}) place(at.outer, at.client);
 }
 
 void ScreenFit::borderChanged()
 {
-    if (!window_->testAttribute(Qt::WA_WState_Created)) return;
-    // A maximised or minimised window has the window manager's border until
-    // it is restored, where it stood, with the border it had.
-    if (heldByWindowManager(window_)) return;
-    const QMargins now = X11Frame::border(window_->winId()).value_or(QMargins());
-    if (pending_) {
-        // The program's own placement, now with the border it stands in.
-        const Placement p = *pending_;
-        place(p.outer, p.client);
+    if (!window_->testAttribute(Qt::WA_WState_Created) || heldByWindowManager(window_)) return;
+    const QMargins was = border_;
+    const bool knew = borderKnown_;
+    if (!readBorder() || (border_ == was && borderKnown_ == knew)) return;
+    if (!shown()) {
+        // Not placed by the window manager yet: the size fits the border now
+        // known, at the corner the program asked for, if it asked for one.
+        place(asked_, QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
         return;
     }
-    if (now == border_) return;
-    const QMargins was = border_;
-    border_ = now;
-    keepWhole(was);
+    // The window manager keeps the outer corner it was asked for where the
+    // border changes; the window is kept whole with the border it now has.
+    keepWhole();
 }
 
 void ScreenFit::watch()
@@ -162,7 +190,7 @@ void ScreenFit::watch()
     X11Frame::onBorderChanged(window_->winId(), handle, [this] { borderChanged(); });
     connect(handle, &QWindow::screenChanged, this, [this](QScreen* s) {
         watchFreeArea(s);
-        keepWhole(border_);
+        keepWhole();
     });
     watchFreeArea(handle->screen());
 }
@@ -170,21 +198,33 @@ void ScreenFit::watch()
 void ScreenFit::watchFreeArea(QScreen* screen)
 {
     disconnect(freeArea_);
-    if (screen) freeArea_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { keepWhole(border_); });
+    if (screen) freeArea_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { keepWhole(); });
 }
 
 bool ScreenFit::eventFilter(QObject* o, QEvent* e)
 {
-    // The program shows the window: its own placement. A restore from
-    // minimised comes from the window manager, and keeps the place.
-    if (o == window_ && e->type() == QEvent::Show && !e->spontaneous()) {
+    if (o != window_) return false;
+    switch (e->type()) {
+    case QEvent::Show:
+        // The program shows the window: its own placement. A restore from
+        // minimised comes from the window manager, and keeps the place.
+        if (e->spontaneous()) break;
         watch();
-        if (X11Frame::active()) {
-            X11Frame::askBorder(window_->winId());
-            border_ = X11Frame::border(window_->winId()).value_or(QMargins());
-        }
+        asked_.reset();
+        if (X11Frame::active()) X11Frame::askBorder(window_->winId());
         if (form_.isPlaced()) apply();
         else place(std::nullopt, QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
+        // Where the toolkit draws the decoration, it is there once the window
+        // is; the size is fitted to it from the event loop.
+        if (!X11Frame::active()) QMetaObject::invokeMethod(this, &ScreenFit::borderChanged, Qt::QueuedConnection);
+        break;
+    case QEvent::Resize:
+    case QEvent::Move:
+        if (!X11Frame::active() && window_->windowHandle() && window_->windowHandle()->frameMargins() * window_->devicePixelRatioF() != border_)
+            QMetaObject::invokeMethod(this, &ScreenFit::borderChanged, Qt::QueuedConnection);
+        break;
+    default: break;
     }
     return false;
 }
+

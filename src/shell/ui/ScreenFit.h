@@ -1,14 +1,25 @@
 #pragma once
-// Keeps a window that stands on the desktop whole inside its screen's free
-// area, caption bar and border included, so the user can always reach them to
-// move or close it.
+// Places a window that stands on the desktop and keeps it whole inside its
+// screen's free area, caption bar and border included, so the user can always
+// reach them to move or close it.
 //
 // The program places a window only at its own placements: when its place or
-// size is set, and when it is shown. Everything else keeps the window where
-// it stands, whoever put it there (the user, the window manager), and moves it
-// only as far as it takes to keep it whole on the free area: a change of its
-// border, of its screen or of that screen's free area. The border is the one
-// the window manager announces (on X11); without a window manager it is none.
+// size is set, and when it is shown. It asks for the outer corner (the
+// frame's), which every window manager understands without saying what its
+// border is (ICCCM's north-west gravity), so the window is mapped where it
+// stays. A window that no step places carries no place of its own, and its
+// window manager places it.
+//
+// The border counts where the window must shrink to fit: it is the one the
+// window manager announces, else the frame it put the window in (X11), else
+// the toolkit's own decoration (Wayland); a border that no frame on the
+// screen could have is not believed. Once the border is known the size is
+// fitted, the corner kept. Nothing waits for it.
+//
+// Everything else keeps the window where it stands, whoever put it there, and
+// moves it only as far as it takes to keep it whole: a change of its border,
+// of its screen or of that screen's free area, on a window its window manager
+// has placed and shown.
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -40,7 +51,8 @@ public:
     // Where the outer window (caption bar and border included) goes, and the
     // size of its client area, in the program's pixels: `outer` and `client`
     // moved and shrunk into `free`, a part of `screen`. `border` is in the
-    // screen's own pixels, `scale` of them to one of the program's.
+    // screen's own pixels, `scale` of them to one of the program's. No sum
+    // overflows, whatever the numbers.
     struct Placed {
         QPoint outer;
         QSize client;
@@ -55,29 +67,35 @@ private:
     // Places the outer window at `outer` (or, with none, leaves its place to
     // the window manager) with the client `size`, fitted.
     void place(std::optional<QPoint> outer, QSize size);
-    // The window where it stands, fitted again. `border` is the border it
-    // stood with.
-    void keepWhole(QMargins border);
-    // The outer window's top-left as it stands with `border`, and its client size.
+    // Asks for the outer corner at `outer`.
+    void putOuterAt(QPoint outer);
+    // The window where it stands, fitted again.
+    void keepWhole();
+    // Whether the window manager has placed the window and shows it.
+    bool shown() const;
+    // The outer window's top-left as it stands, and its client size.
     struct Placement {
         QPoint outer;
         QSize client;
     };
-    Placement standsAt(QMargins border) const;
+    Placement standsAt() const;
+    // Reads the border as the window system has it now; false where it says
+    // nothing to believe, and the border stays what it was.
+    bool readBorder();
     void borderChanged();
     void watch();
     void watchFreeArea(QScreen* screen);
 
     QWidget* window_;
     const Form& form_;
-    // As the window manager announced it, in the screen's pixels.
+    // The border the window was last fitted with, in the screen's pixels, and
+    // whether it is the window system's word (or none known yet).
     QMargins border_;
+    bool borderKnown_ = false;
     QPointer<QObject> handle_;
     QMetaObject::Connection freeArea_;
-    // The program's latest own placement (the outer place and the client
-    // size asked for) while it waits for the border: made before the window
-    // manager announced one, it is made again once it does. What the window
-    // manager reports of the window meanwhile is its framing, not a place
-    // to keep.
-    std::optional<Placement> pending_;
+    // The outer corner of the program's latest placement, until the window
+    // manager shows the window: a border known before then fits the size
+    // with that corner kept.
+    std::optional<QPoint> asked_;
 };

@@ -6,12 +6,11 @@
 
 #include <xcb/xcb.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace X11Frame {
@@ -40,19 +39,54 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
 
 xcb_atom_t frameExtents(xcb_connection_t* c) { return atom(c, "_NET_FRAME_EXTENTS"); }
 
-std::optional<QMargins> readBorder(xcb_connection_t* c, xcb_window_t w)
+// The root of `w` and the size of that screen.
+struct Root {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    QSize size;
+};
+Root rootOf(xcb_connection_t* c, xcb_window_t w)
 {
-    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, frameExtents(c), XCB_ATOM_CARDINAL, 0, 4), nullptr));
-    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return std::nullopt;
-    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
-    // left, right, top, bottom
-    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    auto g = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+    if (!g) return {};
+    auto r = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, g->root), nullptr));
+    return {g->root, r ? QSize(r->width, r->height) : QSize()};
 }
 
-xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t w)
+// The border announced in _NET_FRAME_EXTENTS: none where the property is
+// absent or of another form. The values are the server's, whatever another
+// client wrote there, so they are weighed in 64 bits before any becomes a
+// margin.
+Border announced(xcb_connection_t* c, xcb_window_t w, QSize screen)
 {
-    auto r = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
-    return r ? r->root : xcb_window_t(XCB_WINDOW_NONE);
+    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, frameExtents(c), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!r || r->type != XCB_ATOM_CARDINAL || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return {};
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    // left, right, top, bottom
+    if (!believable(v[0], v[1], v[2], v[3], screen)) return {Border::Kind::Unbelievable, {}};
+    return {Border::Kind::Announced, QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]))};
+}
+
+// The border of the frame window that a window manager reparented `w` into:
+// the root's child that holds it, around the window's own area.
+Border framed(xcb_connection_t* c, xcb_window_t w, const Root& root)
+{
+    xcb_window_t top = w;
+    for (int depth = 0; depth < 64; ++depth) {
+        auto t = reply(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr));
+        if (!t) return {};
+        if (t->parent == root.window || t->parent == XCB_WINDOW_NONE) break;
+        top = t->parent;
+    }
+    if (top == w) return {};
+    auto frame = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, top), nullptr));
+    auto own = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+    auto at = reply(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, top, 0, 0), nullptr));
+    if (!frame || !own || !at) return {};
+    const qint64 left = qint64(at->dst_x) + frame->border_width, top_ = qint64(at->dst_y) + frame->border_width;
+    const qint64 right = qint64(frame->width) + 2 * qint64(frame->border_width) - own->width - left;
+    const qint64 bottom = qint64(frame->height) + 2 * qint64(frame->border_width) - own->height - top_;
+    if (!believable(left, right, top_, bottom, root.size)) return {};
+    return {Border::Kind::Framed, QMargins(int(left), int(top_), int(right), int(bottom))};
 }
 
 // Whether the window manager of `root` lists `what` among what it supports.
@@ -82,11 +116,24 @@ public:
     {
         if (type != "xcb_generic_event_t") return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         xcb_connection_t* c = connection();
-        if (!c || p->atom != frameExtents(c)) return false;
-        auto [from, to] = watchers.equal_range(p->window);
+        if (!c) return false;
+        xcb_window_t window = XCB_WINDOW_NONE;
+        switch (e->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->atom == frameExtents(c)) window = p->window;
+            break;
+        }
+        case XCB_REPARENT_NOTIFY:
+            // Framed, or let go, by a window manager: its frame is the border
+            // where it announces none.
+            window = reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window;
+            break;
+        default: break;
+        }
+        if (window == XCB_WINDOW_NONE) return false;
+        auto [from, to] = watchers.equal_range(window);
         for (auto it = from; it != to;) {
             if (!it->second.context) {
                 it = watchers.erase(it);
@@ -117,11 +164,21 @@ Filter* filter()
 
 bool active() { return connection() != nullptr; }
 
-std::optional<QMargins> border(WId window)
+bool believable(qint64 left, qint64 right, qint64 top, qint64 bottom, QSize screen)
+{
+    if (left < 0 || right < 0 || top < 0 || bottom < 0) return false;
+    return left + right < screen.width() && top + bottom < screen.height();
+}
+
+Border border(WId window)
 {
     xcb_connection_t* c = connection();
-    if (!c) return std::nullopt;
-    return readBorder(c, xcb_window_t(window));
+    if (!c) return {};
+    const auto w = xcb_window_t(window);
+    const Root root = rootOf(c, w);
+    if (!root.window) return {};
+    const Border said = announced(c, w, root.size);
+    return said.kind == Border::Kind::None ? framed(c, w, root) : said;
 }
 
 void askBorder(WId window)
@@ -129,24 +186,48 @@ void askBorder(WId window)
     xcb_connection_t* c = connection();
     if (!c) return;
     const auto w = xcb_window_t(window);
-    if (readBorder(c, w)) return;
-    const xcb_window_t root = rootOf(c, w);
+    const Root root = rootOf(c, w);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!root || !supports(c, root, request)) return;
+    if (!root.window || announced(c, w, root.size).kind != Border::Kind::None || !supports(c, root.window, request)) return;
     xcb_client_message_event_t m;
     std::memset(&m, 0, sizeof m);
     m.response_type = XCB_CLIENT_MESSAGE;
     m.format = 32;
     m.window = w;
     m.type = request;
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(c, 0, root.window, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&m));
     xcb_flush(c);
-    // The window manager answers at once as a rule; one that is busy answers
-    // later, and the window is fitted again then.
-    using namespace std::chrono;
-    const auto until = steady_clock::now() + milliseconds(400);
-    while (!readBorder(c, w) && steady_clock::now() < until) std::this_thread::sleep_for(milliseconds(2));
+}
+
+void configure(WId window, std::optional<QPoint> outer, QSize size, QMargins border)
+{
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    const auto w = xcb_window_t(window);
+    // The coordinates of a request are 16 bits on the wire.
+    const auto coordinate = [](qint64 v) { return int32_t(std::clamp<qint64>(v, -32767, 32767)); };
+    std::vector<uint32_t> values;
+    uint16_t mask = XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+    if (outer) {
+        // WM_NORMAL_HINTS: flags, then x, y, width, height, min and max
+        // sizes, increments, aspects, base size; the gravity is the 18th.
+        auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+                                              nullptr));
+        bool staticGravity = false;
+        if (r && r->format == 32 && xcb_get_property_value_length(r.get()) >= 18 * 4) {
+            const auto* hints = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+            constexpr uint32_t hasGravity = 1u << 9;
+            staticGravity = (hints[0] & hasGravity) && hints[17] == XCB_GRAVITY_STATIC;
+        }
+        const QPoint at = staticGravity ? *outer + QPoint(border.left(), border.top()) : *outer;
+        mask |= XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
+        values = {uint32_t(coordinate(at.x())), uint32_t(coordinate(at.y()))};
+    }
+    values.push_back(uint32_t(std::clamp(size.width(), 1, 32767)));
+    values.push_back(uint32_t(std::clamp(size.height(), 1, 32767)));
+    xcb_configure_window(c, w, mask, values.data());
+    xcb_flush(c);
 }
 
 bool heldByWindowManager(WId window)

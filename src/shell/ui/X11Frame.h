@@ -1,12 +1,10 @@
 #pragma once
-// What the window manager of an X server says about a window's frame: the
-// border it puts around the window, announced in the window's
-// _NET_FRAME_EXTENTS property, and where the window's client area stands.
-// Everything here is in the X server's pixels. Where the program does not
-// run on an X server, or no window manager frames the window, there is no
-// border to tell and nothing waits for one.
+// What an X server says about the frame a window manager puts around a
+// window: the border announced in the window's _NET_FRAME_EXTENTS property,
+// or, where none is announced, the frame window the manager reparented the
+// window into. Everything here is in the X server's pixels, and nothing here
+// waits for the window manager: what it says later arrives as a change.
 #include <QMargins>
-#include <QPoint>
 #include <QRect>
 #include <QWindow>
 
@@ -20,14 +18,25 @@ namespace X11Frame {
 // Whether the program talks to an X server.
 bool active();
 
-// The border announced for `window`, or none while no window manager has
-// framed it (or said what its frame would be).
-std::optional<QMargins> border(WId window);
+// The border around `window`, as the server has it now.
+struct Border {
+    enum class Kind {
+        None,          // not framed: no window manager, or not yet
+        Announced,     // the window manager's _NET_FRAME_EXTENTS
+        Framed,        // measured off the frame window it was reparented into
+        Unbelievable,  // announced, but no frame on this screen could be so
+    };
+    Kind kind = Kind::None;
+    QMargins margins;
+};
+Border border(WId window);
 
-// Asks the window manager, before `window` is first shown, what its border
-// will be, where the window manager takes such a question, and waits a
-// little for the answer: the window can then be placed right the first time.
-// A late answer arrives as a change of the border.
+// Whether an announced border could be a frame on a screen of `screen`:
+// none of it negative, and the frame narrower and lower than the screen.
+bool believable(qint64 left, qint64 right, qint64 top, qint64 bottom, QSize screen);
+
+// Asks the window manager, where it takes such a question, what the border
+// of `window` will be. The answer, if any comes, arrives as a change.
 void askBorder(WId window);
 
 // Whether the window manager keeps `window` maximised, minimised or full
@@ -38,8 +47,16 @@ bool heldByWindowManager(WId window);
 // its size as the server has them (the toolkit's may lag behind).
 std::optional<QRect> clientArea(WId window);
 
-// Calls `changed` (later, from the event loop) each time the border announced
-// for `window` changes, for as long as `context` lives.
+// Asks for `window`'s client size `size` and, given `outer`, for its outer
+// corner there (all in the server's pixels), in one request to the window
+// manager: the corner as the window's gravity has the window manager read it
+// (the frame's own, or the client's with `border` added), so the frame stays
+// where it stands when only the size changes.
+void configure(WId window, std::optional<QPoint> outer, QSize size, QMargins border);
+
+// Calls `changed` (later, from the event loop) each time the border of
+// `window` may have changed (its announcement, or its frame window), for as
+// long as `context` lives.
 void onBorderChanged(WId window, QObject* context, std::function<void()> changed);
 
 } // namespace X11Frame
