@@ -1,9 +1,9 @@
 // Widget tests run offscreen; no message box may block a test, so messages
 // go to stderr unless a test records them.
 #include "WindowCatalog.h"
-#include "shell/ui/NumberBox.h"
 #include "shell/ui/QuillApp.h"
 
+#include "BoxWatch.h"
 #include "SanitizerOptions.h"
 #include "TestSupport.h"
 
@@ -50,10 +50,10 @@ private:
 // controller; a test whose windows wrote one past it fails, whatever it checks.
 class NoStrayWrites : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override { NumberBox::forgetStrayWrites(); }
+    void OnTestStart(const ::testing::TestInfo&) override { forgetStrayWrites(); }
     void OnTestEnd(const ::testing::TestInfo& test) override
     {
-        for (const QString& s : NumberBox::strayWrites()) {
+        for (const QString& s : strayWrites()) {
             std::fprintf(stderr, "%s.%s wrote a box past its controller: %s\n", test.test_suite_name(), test.name(),
                          qPrintable(s));
             failed_ = true;
@@ -105,6 +105,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsSet("QM_EXPECT_COMMA_LOCALE")) ::testing::AddGlobalTestEnvironment(new CommaDesktop);
     if (qEnvironmentVariableIsSet("QM_EXPECT_LOCALE"))
         ::testing::AddGlobalTestEnvironment(new NamedDesktop(qEnvironmentVariable("QM_EXPECT_LOCALE")));
+    watchStrayWrites();
     auto* strays = new NoStrayWrites; // the listeners' list owns it
     ::testing::UnitTest::GetInstance()->listeners().Append(strays);
     ::testing::UnitTest::GetInstance()->listeners().Append(new NoHiddenActiveWindow);

@@ -328,6 +328,31 @@ TEST_F(GeoWindow, LeavingAHemisphereFieldPicksTheItemItNamesOrShowsThePickAgain)
     EXPECT_TRUE(messages.messages.isEmpty());
 }
 
+// Return or Enter in a hemisphere field picks the item its text names, as
+// leaving the field does; the focus stays in the field.
+TEST_F(GeoWindow, ReturnInAHemisphereFieldPicksTheItemItNames)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        win->unload();
+        win = &Forms::open<FGeo>();
+        QApplication::setActiveWindow(win);
+        type("txt_lat_deg_sp", "10");
+        type("txt_lat_deg_ep", "10");
+        ASSERT_EQ(km(), "0.0000");
+        QComboBox* ns = list("Cb_lat_NS_sp");
+        ns->setFocus(Qt::TabFocusReason);
+        ns->lineEdit()->selectAll();
+        QTest::keyClicks(ns->lineEdit(), "Nor");
+        ASSERT_EQ(ns->lineEdit()->text(), "North");
+        QTest::keyClick(ns->lineEdit(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(ns->currentText(), "North");
+        EXPECT_EQ(ns->currentIndex(), 0);
+        EXPECT_EQ(km(), "2222.68");
+    }
+    EXPECT_TRUE(messages.messages.isEmpty());
+}
+
 TEST_F(GeoWindow, ResetPutsTheItemTextBackOverATypedHemisphereField)
 {
     QComboBox* ns = list("CB_Lat_NS_ep");

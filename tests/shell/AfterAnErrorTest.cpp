@@ -9,6 +9,7 @@
 #include "shell/ui/QuillApp.h"
 #include "shell/ui/ToolWindow.h"
 
+#include "BoxWatch.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -165,7 +166,7 @@ TEST_F(AfterAnError, ABoxAndItsValueNeverDisagree)
         pasteFromMenu(b, "1E400");
         EXPECT_EQ(b->text(), before);
         EXPECT_EQ(rec.messages, QStringList{"Overflow"});
-        for (const NumberBox::Disagreement& d : NumberBox::disagreements(w->body()))
+        for (const Disagreement& d : disagreements(w->body()))
             ADD_FAILURE() << d.box->objectName().toStdString() << " shows " << d.shown << " but keeps " << d.kept;
     }
 }
@@ -194,7 +195,7 @@ TEST_F(AfterAnError, EveryNumberBoxOfEveryWindowRefusesATextBeyondTheRange)
             }
             EXPECT_EQ(b->text(), n->takesTextBeyondTheRange() ? "1E400" : before);
             EXPECT_EQ(rec.messages, QStringList{"Overflow"});
-            for (const NumberBox::Disagreement& d : NumberBox::disagreements(w->body()))
+            for (const Disagreement& d : disagreements(w->body()))
                 ADD_FAILURE() << d.box->objectName().toStdString() << " shows " << d.shown << " but keeps " << d.kept;
         }
         w->unload();

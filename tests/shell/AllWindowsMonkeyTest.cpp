@@ -11,6 +11,7 @@
 #include "shell/ui/MDIForm1.h"
 #include "shell/ui/ToolWindow.h"
 
+#include "BoxWatch.h"
 #include "TestSupport.h"
 
 #include <QAction>
@@ -237,7 +238,7 @@ public:
                             bad(QString("%1%2[%3,%4]").arg(at, t->objectName()).arg(r).arg(c), item->text());
             for (auto* l : w->body()->findChildren<QListWidget*>())
                 for (int r = 0; r < l->count(); ++r) bad(at + l->objectName(), l->item(r)->text());
-            for (const NumberBox::Disagreement& d : NumberBox::disagreements(w->body()))
+            for (const Disagreement& d : disagreements(w->body()))
                 ADD_FAILURE() << step_.toStdString() << action_.toStdString() << " -> " << at.toStdString()
                               << d.box->objectName().toStdString() << " shows \"" << d.box->text().left(60).toStdString()
                               << "\" but its window keeps " << d.kept;

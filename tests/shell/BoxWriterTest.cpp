@@ -1,6 +1,7 @@
 // A box knows who wrote its text: the window writes through the box's
 // controller, the user through keys, input-method commits, pastes and drops.
 // Driven through the real windows.
+#include "BoxWatch.h"
 #include "TestSupport.h"
 
 #include "runtime/Error.h"
@@ -192,6 +193,85 @@ TEST_F(BoxWriter, AnInputMethodCommitPassesTheFilter)
     EXPECT_EQ(mach->text(), "2.5") << "a second point is refused within one commit too";
 }
 
+// A box that only shows results takes no input method's text, as it takes
+// no key: the commit leaves it as it was, and the box tells the input method
+// it takes none. A box the user types into still does.
+TEST_F(BoxWriter, ABoxThatShowsResultsTakesNoInputMethodText)
+{
+    const struct Case {
+        const char* window;
+        const char* box;
+        const char* added;
+    } cases[] = {
+        {"M1_conv", "Txt_B", "7"},
+        {"M1_Atm_Aero", "Txt_dens", "5"},
+        {"M1_const", "Text1", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        ToolWindow* w = openActive(c.window);
+        QLineEdit* b = box(w, c.box);
+        b->setFocus();
+        b->setCursorPosition(0);
+        const QString before = b->text();
+        ASSERT_FALSE(before.isEmpty());
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(b, &query);
+        EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
+        commit(b, c.added);
+        EXPECT_EQ(b->text(), before);
+        EXPECT_FALSE(b->isUndoAvailable());
+    }
+    QLineEdit* mach = box(openActive("M1_1D_IsFl"), "txtMach");
+    mach->setFocus();
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(mach, &query);
+    EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+    EXPECT_TRUE(rec.messages.isEmpty()) << rec.messages.join("; ").toStdString();
+}
+
+// An undo or redo is the user's own edit, from the box's menu as from the
+// keys: one that leaves a number below the minimum is held as a typed key's
+// is, and the steps before and after it stay within reach.
+TEST_F(BoxWriter, AnUndoOrRedoIsHeldAsATypedKeyIs)
+{
+    ToolWindow* isen = openActive("M1_1D_IsFl");
+    QLineEdit* gama = box(isen, "TxtGama");
+    QLineEdit* ratio = box(isen, "TxtPt2Ps");
+    typeOver(box(isen, "txtMach"), "2");
+    typeOver(gama, "1.4");
+    ASSERT_EQ(ratio->text(), "7.8244");
+    gama->setSelection(2, 1);
+    QTest::keyClick(gama, Qt::Key_Delete);
+    ASSERT_EQ(gama->text(), "1.");
+    pasteFromMenu(gama, "3", false);
+    ASSERT_EQ(gama->text(), "1.3");
+    ASSERT_EQ(ratio->text(), "7.6651");
+
+    fromMenu(gama, "Undo");
+    EXPECT_EQ(gama->text(), "1.");
+    EXPECT_TRUE(NumberBox::of(gama).held());
+    EXPECT_EQ(ratio->text(), "7.6651") << "a held number computes nothing";
+    EXPECT_TRUE(gama->isRedoAvailable());
+    fromMenu(gama, "Undo");
+    EXPECT_EQ(gama->text(), "1.4");
+    EXPECT_EQ(ratio->text(), "7.8244");
+
+    fromMenu(gama, "Redo");
+    EXPECT_EQ(gama->text(), "1.");
+    EXPECT_TRUE(NumberBox::of(gama).held());
+    QTest::keyClick(gama, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(gama->text(), "1.3");
+    EXPECT_EQ(ratio->text(), "7.6651");
+    QTest::keyClick(gama, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gama->text(), "1.");
+    EXPECT_TRUE(gama->isRedoAvailable());
+    QTest::keyClick(gama, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(gama->text(), "1.4");
+    EXPECT_EQ(ratio->text(), "7.8244");
+    EXPECT_TRUE(rec.messages.isEmpty()) << rec.messages.join("; ").toStdString();
+}
+
 // A deletion is an edit as a typed key is: one that leaves a number below
 // the box's minimum is held until the user leaves the box. A text refused at
 // once comes back with the selection the refused edit found, so the next key
@@ -352,6 +432,22 @@ TEST_F(BoxWriter, MinutesDropALeadingZeroSecondsKeepIt)
     EXPECT_EQ(sec->text(), "05");
 }
 
+// A text the window tidies keeps the caret at the user's place in it: a
+// leading "0" typed before "5" goes, and the caret stands before the "5".
+TEST_F(BoxWriter, ATidiedTextKeepsTheCaretAtTheUsersPlace)
+{
+    ToolWindow* geo = openActive("Geodist");
+    QLineEdit* min = box(geo, "txt_lat_min_sp");
+    typeOver(min, "5");
+    QTest::keyClick(min, Qt::Key_Home);
+    QTest::keyClicks(min, "0");
+    ASSERT_EQ(min->text(), "5");
+    EXPECT_EQ(min->cursorPosition(), 0);
+    QTest::keyClicks(min, "2");
+    EXPECT_EQ(min->text(), "25");
+    EXPECT_EQ(box(geo, "Txt_dist_ISO")->text(), "46.31");
+}
+
 // The text field of an editable list is Qt's own: completion and the caret
 // work as in any combo box.
 TEST_F(BoxWriter, AnEditableListKeepsItsOwnEditing)
@@ -382,10 +478,10 @@ TEST_F(BoxWriter, AWritePastTheControllerIsCaught)
     dropOn(x, "3");
     typeOver(x, "4");
     NumberBox::of(x).show("5");
-    EXPECT_TRUE(NumberBox::strayWrites().isEmpty());
+    EXPECT_TRUE(strayWrites().isEmpty());
     x->setText("6");
-    EXPECT_EQ(NumberBox::strayWrites(), QStringList{"x_val_result: 6"});
-    NumberBox::forgetStrayWrites();
+    EXPECT_EQ(strayWrites(), QStringList{"x_val_result: 6"});
+    forgetStrayWrites();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <climits>
 
 namespace {
 
@@ -195,6 +196,11 @@ TEST_F(MultiLineBoxes, ACommitGainsRoomOnlyFromTheCharactersItReplaces)
         {"the last three", 0, -3, 3, "aaa", "abc"},
         {"two of three there", 2, 0, 3, "aaa", "aab"}, // "aa" gives way to "ab"; "c" finds no room
         {"before the caret", 3, -3, 3, "aaa", "abcaaa"},
+        // Ranges as far off as a number of characters can name.
+        {"from the farthest after", 0, INT_MAX, 3, "aaa", "aaa"},
+        {"from the farthest before", 0, INT_MIN, 3, "aaa", "aaa"},
+        {"as long as can be", 0, -3, INT_MAX, "aaa", "abc"},
+        {"farthest after, longest", 0, INT_MAX, INT_MAX, "aaa", "aaa"},
     };
     QPlainTextEdit* box = informationBox();
     for (const Case& c : cases) {

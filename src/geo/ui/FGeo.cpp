@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,6 +157,7 @@ QPushButton* FGeo::buildPoint(QWidget* body, Point p)
         disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
         disconnect(list->lineEdit(), &QLineEdit::returnPressed, list, nullptr);
         list->installEventFilter(this);
+        list->lineEdit()->installEventFilter(this);
         list->addItems(c == Lat ? QStringList{"North", "South"} : QStringList{"East", "West"});
         list->setCurrentIndex(-1);
         list->setEditText(c == Lat ? "N/S" : "E/W");
@@ -276,13 +278,20 @@ void FGeo::hemisphere_Click(Point p, Coord c)
 bool FGeo::eventFilter(QObject* o, QEvent* e)
 {
     // The list's own popup, or another window made active, is no leaving.
+    // Return or Enter in the field (the list passes keys on to it) says the
+    // text is meant, as leaving does.
+    bool left = false, entered = false;
     if (e->type() == QEvent::FocusOut) {
         const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
-        if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason)
-            for (Point p : {StartPoint, EndPoint})
-                for (Coord c : {Lat, Lon})
-                    if (o == list_[p][c]) hemisphereLeft(p, c);
+        left = why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason;
+    } else if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        entered = key == Qt::Key_Return || key == Qt::Key_Enter;
     }
+    if (left || entered)
+        for (Point p : {StartPoint, EndPoint})
+            for (Coord c : {Lat, Lon})
+                if (o == list_[p][c] || (entered && o == list_[p][c]->lineEdit())) hemisphereLeft(p, c);
     return ToolWindow::eventFilter(o, e);
 }
 

@@ -109,11 +109,15 @@ void MultiLineBox::inputMethodEvent(QInputMethodEvent* e)
     // names around the caret, of those that are there: a range reaching past
     // either end of the text replaces only what it covers, and only that
     // gives room.
+    // The range may name any start and length a number can hold: it is
+    // measured in a wider number, so that no sum overflows, and clamped to
+    // the text before it is used.
     const QTextCursor c = textCursor();
     const int caret = c.selectionStart();
     const int length = document()->characterCount() - 1 - (c.selectionEnd() - caret);
-    const int from = std::clamp(caret + e->replacementStart(), 0, length);
-    const int to = std::clamp(caret + e->replacementStart() + std::max(0, e->replacementLength()), from, length);
+    const qint64 start = qint64(caret) + e->replacementStart();
+    const auto from = int(std::clamp<qint64>(start, 0, length));
+    const auto to = int(std::clamp<qint64>(start + std::max(0, e->replacementLength()), from, length));
     const QString commit = asHeld(e->commitString());
     const int fits = room() + (to - from);
     if (commit.size() <= fits && commit == e->commitString() && from - caret == e->replacementStart()

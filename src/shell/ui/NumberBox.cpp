@@ -4,12 +4,16 @@
 #include "runtime/Parse.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QtDebug>
@@ -21,23 +25,11 @@ namespace {
 
 constexpr const char* kName = "qm_numberbox";
 
-QStringList& strays()
+NumberBox::StrayWrite& strayWriteSeen()
 {
-    static QStringList list;
-    return list;
+    static NumberBox::StrayWrite seen;
+    return seen;
 }
-
-// Counts a depth up for the life of a scope, also when a handler throws.
-class Deeper {
-public:
-    explicit Deeper(int& depth) : depth_(depth) { ++depth_; }
-    ~Deeper() { --depth_; }
-    Deeper(const Deeper&) = delete;
-    Deeper& operator=(const Deeper&) = delete;
-
-private:
-    int& depth_;
-};
 
 int shiftState(const QKeyEvent* k)
 {
@@ -72,7 +64,7 @@ NumberBox::NumberBox(QLineEdit* box) : QObject(box), box_(box), lastReadable_(bo
     box->setCursorPosition(0);
     box->installEventFilter(this);
     // The box announces a user's edit just before the change it makes.
-    connect(box, &QLineEdit::textEdited, this, [this] { announced_ = true; });
+    connect(box, &QLineEdit::textEdited, this, [this] { edit_.announced = true; });
     connect(box, &QLineEdit::textChanged, this, &NumberBox::textChanged);
 }
 
@@ -169,23 +161,43 @@ void NumberBox::write(const QString& text, Write kind)
     // Qt's setText would clear the user's undo and redo and move the caret
     // even where the text stands already.
     if (text == box_->text()) return;
-    const bool whole = lettingGo_ > 0 || (userChange_ && kind == Write::Shown && userText_.isEmpty());
+    const bool whole = edit_.kind == Edit::Kind::LetGo
+        || (edit_.changing && kind == Write::Shown && edit_.left.isEmpty());
     {
-        Deeper writing(writing_);
+        QScopedValueRollback<std::optional<Write>> writing(edit_.writing, kind);
         box_->setText(text);
     }
     const auto n = int(box_->text().size());
     if (whole) {
         selectWhole();
-    } else if (!userChange_) {
+    } else if (!edit_.changing) {
         box_->setCursorPosition(0);
-    } else if (kind == Write::PutBack) {
-        const int anchor = std::min(anchorAtEdit_, n), caret = std::min(caretAtEdit_, n);
+    } else if (kind != Write::Shown) {
+        const int anchor = std::min(edit_.anchor, n), caret = std::min(edit_.caret, n);
         if (anchor == caret) box_->setCursorPosition(caret);
         else box_->setSelection(anchor, caret - anchor);
     } else {
-        box_->setCursorPosition(std::min(caretAfterEdit_, n));
+        box_->setCursorPosition(caretInTidied(box_->text()));
     }
+}
+
+// Where the caret the edit left stands in the text the window made of the
+// edit's text: the two share a head and a tail, and the caret keeps its
+// place from the start within the head, from the end within the tail
+// ("05" with the caret after the "0" tidied to "5": before the "5"); inside
+// what the window changed, it goes to the nearest end of the change.
+int NumberBox::caretInTidied(const QString& tidied) const
+{
+    const QString& left = edit_.left;
+    const auto u = int(left.size()), t = int(tidied.size());
+    int head = 0;
+    while (head < u && head < t && left[head] == tidied[head]) ++head;
+    int tail = 0;
+    while (tail < u - head && tail < t - head && left[u - 1 - tail] == tidied[t - 1 - tail]) ++tail;
+    const int caret = std::clamp(edit_.caretLeft, 0, u);
+    if (caret <= head) return caret;
+    if (caret >= u - tail) return t - (u - caret);
+    return std::clamp(caret, head, t - tail);
 }
 
 void NumberBox::selectWhole()
@@ -196,21 +208,21 @@ void NumberBox::selectWhole()
 
 void NumberBox::textChanged(const QString& text)
 {
-    const bool announced = std::exchange(announced_, false);
-    if (writing_) {
+    const bool announced = std::exchange(edit_.announced, false);
+    if (edit_.writing) {
         readAndReport(text, false);
         return;
     }
     // Every change but the program's own writes is the user's; one the box
     // did not announce as an edit was written past this controller.
     if (!announced) {
-        strays().append(box_->objectName() + ": " + text);
         qWarning("A text was written into %s past its controller: %s", qPrintable(box_->objectName()),
                  qPrintable(text));
+        if (strayWriteSeen()) strayWriteSeen()(box_, text);
     }
-    caretAfterEdit_ = box_->cursorPosition();
-    Deeper handling(userChange_);
-    QScopedValueRollback<QString> edit(userText_, text);
+    QScopedValueRollback<bool> changing(edit_.changing, true);
+    QScopedValueRollback<QString> left(edit_.left, text);
+    QScopedValueRollback<int> caretLeft(edit_.caretLeft, box_->cursorPosition());
     readAndReport(text, true);
 }
 
@@ -232,21 +244,40 @@ double NumberBox::number() const
     return r.value;
 }
 
-// The user's edit that may hold a number below the minimum: a key (a typed
-// character, Delete) or an input-method commit, or a cut or deletion from the
-// box's menu, which leaves the text less the selection the gesture found.
-bool NumberBox::heldEdit(const QString& text) const
+// Whether the user's edit may hold a number below the minimum: one that
+// builds or takes apart a number a step at a time, as typing does. What a
+// paste, a drop or the middle button brings is a whole text, checked at once.
+bool NumberBox::holds(const QString& text) const
 {
-    if (keyEdit_) return true;
-    const int from = std::min(anchorAtEdit_, caretAtEdit_), length = std::abs(caretAtEdit_ - anchorAtEdit_);
-    return length > 0 && text == textAtEdit_.left(from) + textAtEdit_.mid(from + length);
+    using K = Edit::Kind;
+    switch (edit_.kind) {
+    case K::Typed:
+    case K::InputMethod:
+    case K::DeleteKey:
+    case K::Cut:
+    case K::Undo:
+    case K::Redo:
+    case K::MenuDeletion: return true;
+    case K::Mouse: {
+        // A drag that moved the selection out of the box takes it away as a
+        // cut does: the text left is the one found less its selection.
+        const int from = std::min(edit_.anchor, edit_.caret), length = std::abs(edit_.caret - edit_.anchor);
+        return length > 0 && text == edit_.found.left(from) + edit_.found.mid(from + length);
+    }
+    case K::None:
+    case K::Paste:
+    case K::Drop:
+    case K::Menu:
+    case K::LetGo: return false;
+    }
+    return false;
 }
 
 void NumberBox::readAndReport(const QString& text, bool byUser)
 {
     if (!reads_) return;
     // The last readable text put back: the window has taken it already.
-    if (restoring_) {
+    if (edit_.writing == Write::Restored) {
         current_ = lastRead_;
         return;
     }
@@ -262,8 +293,7 @@ void NumberBox::readAndReport(const QString& text, bool byUser)
         // The user's text goes back; the program's own is never refused.
         if (keepsReadable_ && byUser) {
             rt::report(e);
-            Deeper restoring(restoring_);
-            putBack(lastReadable_);
+            write(lastReadable_, Write::Restored);
             return;
         }
     } else {
@@ -273,7 +303,7 @@ void NumberBox::readAndReport(const QString& text, bool byUser)
     const double value = current_.value;
     // A prefix of a number above the minimum may read below it ("1" of
     // "1.3"): while the user edits, such a number is held, not refused.
-    held_ = byUser && minimum_ && value < *minimum_ && !(maximum_ && value > *maximum_) && heldEdit(text);
+    held_ = byUser && minimum_ && value < *minimum_ && !(maximum_ && value > *maximum_) && holds(text);
     if (held_) return;
     emit changed(value);
     if (byUser) emit edited(value);
@@ -285,23 +315,36 @@ void NumberBox::letGo()
 {
     if (!held_) return;
     held_ = false;
-    Deeper lettingGo(lettingGo_);
+    QScopedValueRollback<Edit::Kind> lettingGo(edit_.kind, Edit::Kind::LetGo);
     readAndReport(box_->text(), false);
 }
 
-void NumberBox::noteEdit()
+void NumberBox::begin(Edit::Kind kind)
 {
-    textAtEdit_ = box_->text();
-    caretAtEdit_ = box_->cursorPosition();
-    anchorAtEdit_ = caretAtEdit_;
+    edit_.kind = kind;
+    edit_.found = box_->text();
+    edit_.caret = box_->cursorPosition();
+    edit_.anchor = edit_.caret;
     if (box_->hasSelectedText()) {
         const int start = box_->selectionStart(), end = start + int(box_->selectedText().size());
-        anchorAtEdit_ = caretAtEdit_ == start ? end : start;
+        edit_.anchor = edit_.caret == start ? end : start;
     }
+}
+
+NumberBox::Edit::Kind NumberBox::kindOf(const QKeyEvent* k)
+{
+    using K = Edit::Kind;
+    if (k->matches(QKeySequence::Paste)) return K::Paste;
+    if (k->matches(QKeySequence::Cut)) return K::Cut;
+    if (k->matches(QKeySequence::Undo)) return K::Undo;
+    if (k->matches(QKeySequence::Redo)) return K::Redo;
+    if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) return K::DeleteKey;
+    return K::Typed;
 }
 
 bool NumberBox::eventFilter(QObject*, QEvent* e)
 {
+    using K = Edit::Kind;
     switch (e->type()) {
     case QEvent::FocusIn: {
         // Reached by the keyboard, the box selects its whole text, with the
@@ -320,7 +363,7 @@ bool NumberBox::eventFilter(QObject*, QEvent* e)
         // the held text. A closing window has dropped it (windowCloses).
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
-            keyEdit_ = false;
+            edit_.kind = K::None;
             letGo();
         }
         return false;
@@ -334,31 +377,60 @@ bool NumberBox::eventFilter(QObject*, QEvent* e)
         return false;
     case QEvent::KeyPress: return keyPress(static_cast<QKeyEvent*>(e));
     case QEvent::InputMethod: return inputMethod(static_cast<QInputMethodEvent*>(e));
+    case QEvent::InputMethodQuery: {
+        // A box that only shows results tells input methods it takes no text.
+        auto* q = static_cast<QInputMethodQueryEvent*>(e);
+        if (!box_->isReadOnly() || !(q->queries() & Qt::ImEnabled)) return false;
+        box_->event(q);
+        q->setValue(Qt::ImEnabled, false);
+        return true;
+    }
     case QEvent::ContextMenu:
-    case QEvent::Drop:
-        keyEdit_ = false;
-        noteEdit();
-        return false;
-    case QEvent::MouseButtonPress:
-        // The middle button pastes the selection of the desktop; the left one
-        // may drag a selection within the box.
-        keyEdit_ = false;
-        noteEdit();
-        return false;
+        if (box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
+        e->accept();
+        return contextMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
+    case QEvent::Drop: begin(K::Drop); return false;
+    case QEvent::MouseButtonPress: begin(K::Mouse); return false;
     default: return false;
     }
+}
+
+// The box's own menu, as the box would open it, whose choice says which
+// edit comes: the menu tells of it before the box makes it. The choices are
+// known by the box's own captions for them.
+bool NumberBox::contextMenu(const QPoint& globalPos)
+{
+    begin(Edit::Kind::Menu);
+    QMenu* menu = box_->createStandardContextMenu();
+    if (!menu) return true;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &QMenu::triggered, this, [this](const QAction* a) {
+        using K = Edit::Kind;
+        const QString caption = a->text().section(u'\t', 0, 0);
+        const std::pair<const char*, K> kinds[] = {
+            {"&Undo", K::Undo}, {"&Redo", K::Redo}, {"Cu&t", K::Cut}, {"&Paste", K::Paste}, {"Delete", K::MenuDeletion},
+        };
+        for (const auto& [text, kind] : kinds)
+            if (caption == QLineEdit::tr(text)) begin(kind);
+    });
+    menu->popup(globalPos);
+    return true;
 }
 
 bool NumberBox::keyPress(QKeyEvent* k)
 {
     const int code = k->key();
     if (code == Qt::Key_Return || code == Qt::Key_Enter) letGo();
-    noteEdit();
-    // A paste is checked at once, whichever way it comes.
-    keyEdit_ = !k->matches(QKeySequence::Paste);
+    begin(kindOf(k));
     const QString text = k->text();
-    // Tab moves the focus and Delete edits: like arrows, they type no character.
-    const bool typesNothing = code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete;
+    // Tab moves the focus and Delete edits: like arrows, they type no
+    // character. Nor does a key with Ctrl (or Ctrl and Shift): it is a
+    // command to the box (Ctrl+Z undoes), whatever text it carries, save the
+    // formatting characters some keyboards type with it.
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    const bool command = (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
+        && !text.isEmpty() && text.front().category() != QChar::Other_Format;
+    const bool typesNothing = code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete || command;
     if ((!press_ && !filter_) || text.isEmpty() || typesNothing) return false;
     const QString taken = filtered(text, k->modifiers() & Qt::KeypadModifier);
     if (taken.isEmpty()) return true;
@@ -396,10 +468,15 @@ QString NumberBox::filtered(const QString& text, bool keypad) const
 // a key would, and the box takes those that pass, in one edit.
 bool NumberBox::inputMethod(QInputMethodEvent* e)
 {
+    // A box that only shows results takes no text, from a key or otherwise.
+    if (box_->isReadOnly()) {
+        e->ignore();
+        return true;
+    }
     const QString commit = e->commitString();
-    if ((!press_ && !filter_) || commit.isEmpty()) return false;
-    noteEdit();
-    keyEdit_ = true;
+    if (commit.isEmpty()) return false;
+    begin(Edit::Kind::InputMethod);
+    if (!press_ && !filter_) return false;
     const QString taken = filtered(commit, false);
     if (taken == commit) {
         box_->event(e);
@@ -416,25 +493,10 @@ void NumberBox::windowCloses(const QWidget* root)
     for (NumberBox* n : root->findChildren<NumberBox*>(kName)) n->held_ = false;
 }
 
-std::optional<NumberBox::Disagreement> NumberBox::disagreement() const
+std::optional<double> NumberBox::kept() const
 {
-    if (!kept_ || held_) return std::nullopt;
-    const double k = kept_();
-    // A text beyond the double range is never a number the window holds.
-    if (current_.error && *current_.error != rt::Err::Overflow) return std::nullopt;
-    const double shown = current_.error ? std::numeric_limits<double>::infinity() : current_.value;
-    if (k == shown) return std::nullopt;
-    return Disagreement{box_, k, shown};
+    if (!kept_) return std::nullopt;
+    return kept_();
 }
 
-QList<NumberBox::Disagreement> NumberBox::disagreements(const QWidget* root)
-{
-    QList<Disagreement> out;
-    for (const NumberBox* n : root->findChildren<NumberBox*>(kName))
-        if (auto d = n->disagreement()) out.append(*d);
-    return out;
-}
-
-QStringList NumberBox::strayWrites() { return strays(); }
-
-void NumberBox::forgetStrayWrites() { strays().clear(); }
+void NumberBox::onStrayWrite(StrayWrite seen) { strayWriteSeen() = std::move(seen); }

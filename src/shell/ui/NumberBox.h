@@ -25,16 +25,23 @@
 //                  window or opening a menu is not leaving.
 //
 // A box with a minimum (`within`) holds a number below it while the user
-// edits it: a typed key, an input-method commit, a key that deletes (Delete)
-// or a cut or deletion from the box's menu. Nothing runs on a held number.
-// A paste, a drop and the program's writes are checked at once.
+// edits it: a typed key, an input-method commit, a key that deletes (Delete),
+// a cut, an undo or a redo (by key or from the box's menu) or a deletion
+// from the box's menu. Nothing runs on a held number. A paste, a drop and
+// the program's writes are checked at once.
+//
+// Which of these an edit is, and what it found and left, is one record
+// (`Edit`), set where the edit begins (a key press, an input-method commit,
+// a choice from the box's menu, a drop, a mouse press) and read where the
+// text's change is handled and where a write places the caret.
 //
 // Where a program's write leaves the caret:
 //   - inside the handling of the user's edit of the same box: a refused
 //     text put back (`putBack`) has the caret and the selection the edit
-//     found; a text the window tidies (`show`) has the caret where the edit
-//     left it, and a text written into a box the edit emptied stands
-//     selected, so that the next key replaces it;
+//     found; a text the window tidies (`show`) has the caret at the same
+//     place in the text as the edit left it (characters dropped before it
+//     move it back with them), and a text written into a box the edit
+//     emptied stands selected, so that the next key replaces it;
 //   - when a held number is let go: the whole text selected;
 //   - anywhere else: at the start, so a long number shows its sign and
 //     leading digits.
@@ -46,11 +53,10 @@
 // A box that reads keeps its number within the double range: a user's text
 // beyond it is reported once and the box goes back to its last readable text,
 // which its window has taken already, so no handler runs on it again. A box
-// that only shows results never reads.
-#include <QList>
+// that only shows results never reads, and takes no input method's text, as
+// it takes no key: it tells input methods so.
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 #include <functional>
 #include <optional>
@@ -63,6 +69,7 @@ class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 class NumberBox : public QObject {
@@ -144,21 +151,15 @@ public:
     // handler has seen it, and the window keeps its value until it is let go.
     bool held() const { return held_; }
 
-    // Boxes under `root` whose kept number differs from the reading of their
-    // text (a text beyond the double range reads as infinity). A text the box's
-    // own reading refuses as no number, and a held number, are not counted.
-    struct Disagreement {
-        QLineEdit* box;
-        double kept;
-        double shown;
-    };
-    static QList<Disagreement> disagreements(const QWidget* root);
+    // The number the window keeps for the box, for a box that declared one
+    // (`keeps`).
+    std::optional<double> kept() const;
 
-    // Writes that bypassed `show`: a change of the text that neither the
-    // program made through its controller nor the box announced as the
-    // user's edit. Each is "box: text"; there should be none.
-    static QStringList strayWrites();
-    static void forgetStrayWrites();
+    // Told of every change of a box's text that neither the program made
+    // through its controller nor the box announced as the user's edit: a
+    // write past the controller. There should be none.
+    using StrayWrite = std::function<void(QLineEdit* box, const QString& text)>;
+    static void onStrayWrite(StrayWrite seen);
 
 signals:
     void changed(double value);
@@ -169,25 +170,66 @@ protected:
 
 private:
     explicit NumberBox(QLineEdit* box);
-    enum class Write { Shown, PutBack };
+    enum class Write {
+        Shown,
+        PutBack,
+        // The last readable text put back in place of one beyond the double
+        // range: the window has taken it already.
+        Restored,
+    };
+    // The user's edit in progress: what the gesture was, the text and
+    // selection it found, and, once its change came, the text it left and
+    // where it left the caret.
+    struct Edit {
+        enum class Kind {
+            None, // no gesture in the box since the user left it
+            Typed, // a key that types or edits (Backspace, a shortcut) but those below
+            InputMethod,
+            DeleteKey,
+            Cut,
+            Undo,
+            Redo,
+            MenuDeletion,
+            Paste,
+            Drop,
+            Mouse, // a press: the middle button pastes, the left one may drag the selection away
+            Menu, // the box's menu is open, nothing chosen from it yet
+            LetGo, // not the user's: a held number is given to the window to check
+        };
+        Kind kind = Kind::None;
+        // The box announced the change that comes next as the user's edit.
+        bool announced = false;
+        QString found;
+        int anchor = 0;
+        int caret = 0;
+        // True while the edit's change is being handled, the window's writes
+        // in reply included.
+        bool changing = false;
+        QString left;
+        int caretLeft = 0;
+        // The program's write under way, if any, and which.
+        std::optional<Write> writing;
+    };
     // The reading of a text: its number, or the error reading it raised.
     struct Read {
         double value = 0;
         std::optional<rt::Err> error;
     };
     void write(const QString& text, Write kind);
+    int caretInTidied(const QString& tidied) const;
     void textChanged(const QString& text);
     void readAndReport(const QString& text, bool byUser);
     Read readText(const QString& text) const;
-    bool heldEdit(const QString& text) const;
+    bool holds(const QString& text) const;
+    void begin(Edit::Kind kind);
+    static Edit::Kind kindOf(const QKeyEvent* k);
     bool keyPress(QKeyEvent* k);
     bool inputMethod(QInputMethodEvent* e);
+    bool contextMenu(const QPoint& globalPos);
     // The characters of `text` the key-press handler and the filter let
     // through, each judged against the box's text with those before it.
     QString filtered(const QString& text, bool keypad) const;
     void letGo();
-    void noteEdit();
-    std::optional<Disagreement> disagreement() const;
 
     QLineEdit* box_;
     std::function<void(int&, QStringView)> filter_;
@@ -204,23 +246,5 @@ private:
     bool reads_ = false;
     bool keepsReadable_ = true;
     bool held_ = false;
-    // The box announced the change that comes next as the user's edit.
-    bool announced_ = false;
-    // The latest gesture in the box was a key (not a paste key) or an
-    // input-method commit: an edit that may hold a number.
-    bool keyEdit_ = false;
-    // Depths of the program's writes, of the handling of a user's change, of
-    // a let-go and of a put-back of the last readable text, which decide
-    // where a write leaves the caret and whether the handlers run.
-    int writing_ = 0;
-    int userChange_ = 0;
-    int lettingGo_ = 0;
-    int restoring_ = 0;
-    // The text, the selection's anchor and the caret when the user's latest
-    // edit began; where the edit left the caret, and the text it left.
-    QString textAtEdit_;
-    int anchorAtEdit_ = 0;
-    int caretAtEdit_ = 0;
-    int caretAfterEdit_ = 0;
-    QString userText_;
+    Edit edit_;
 };
