@@ -6,7 +6,6 @@
 #include "shell/ui/X11Frame.h"
 
 #include <QApplication>
-
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -282,8 +281,9 @@ void ToolWindow::setClientSize(float w, float h)
         keepsItsSize();
         keepWithinReach();
         fit_->resizeWhereItStands();
+    } else {
+        outer()->resize(Twips::px(w), Twips::px(h));
     }
-    else outer()->resize(Twips::px(w), Twips::px(h));
 }
 
 void ToolWindow::keepsItsSize()
