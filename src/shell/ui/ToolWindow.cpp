@@ -3,27 +3,84 @@
 #include "shell/ui/NumberBox.h"
 #include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
+#include "shell/ui/X11Frame.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
+namespace {
+
+// Runs `shown` when the program shows the watched window, before the filters
+// installed earlier see the event.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget* window, std::function<void()> shown) : QObject(window), shown_(std::move(shown))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == parent() && e->type() == QEvent::Show && !e->spontaneous()) shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+} // namespace
+
 ToolWindow::ToolWindow(const QString& name, bool mdiChild) : Form(4800, 3600), mdiChild_(mdiChild)
 {
     setObjectName(name);
-    // A window beside the frame stays whole on its screen; one inside the
-    // frame is its sub-window's, within the client area.
-    if (!mdiChild_) fit_ = new ScreenFit(this, *this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // One inside the frame is its sub-window's, within the client area.
+    if (mdiChild_) return;
+    // A window beside the frame stays whole on its screen, and what it holds
+    // stays within reach: the user cannot make it smaller than its least
+    // size, and where the screen makes it smaller, the controls scroll.
+    fit_ = new ScreenFit(this, *this);
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    // Neither the area nor its bars are a stop of the keyboard.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    layout->addWidget(scroller_);
+    // Whatever brings the focus to a control (Tab, a mnemonic, a page turned)
+    // brings the control into view: the whole of it where it fits (a month
+    // of the calendar, not only its first button), and the part that has the
+    // focus in any case.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!body_ || !now || !body_->isAncestorOf(now)) return;
+        QWidget* control = now;
+        while (control->parentWidget() != body_) control = control->parentWidget();
+        scroller_->ensureWidgetVisible(control, 0, 0);
+        scroller_->ensureWidgetVisible(now, 0, 0);
+    });
+    // The least size is set before the window is placed as it is shown: the
+    // placement may shrink it to the screen, which a minimum would refuse.
+    new ShowWatch(this, [this] {
+        watchTheRoom();
+        keepWithinReach();
+    });
 }
 
 ToolWindow::~ToolWindow() = default;
@@ -58,9 +115,14 @@ void ToolWindow::load()
     if (loaded_) return;
     loaded_ = true;
     loadOrder_ = ++g_loads;
-    body_ = new QWidget(this);
-    layout()->addWidget(body_);
+    body_ = new QWidget;
+    if (scroller_) scroller_->setWidget(body_);
+    else layout()->addWidget(body_);
     setupUi(body_);
+    if (scroller_) {
+        keepsItsSize();
+        keepWithinReach();
+    }
     // Every box has its controller, through which alone the program writes it.
     NumberBox::attachAll(body_);
     // Enter on the focused button presses it, as Space does; no button
@@ -186,7 +248,8 @@ QWidget* ToolWindow::takeBody()
     if (!old) return nullptr;
     body_ = nullptr;
     old->hide();
-    layout()->removeWidget(old);
+    if (scroller_) scroller_->takeWidget();
+    else layout()->removeWidget(old);
     old->setParent(nullptr);
     return old;
 }
@@ -201,6 +264,7 @@ void ToolWindow::discardControls()
 void ToolWindow::applyGeometry()
 {
     if (fit_) {
+        keepWithinReach();
         fit_->apply();
         return;
     }
@@ -213,8 +277,86 @@ void ToolWindow::setClientSize(float w, float h)
 {
     width_ = w;
     height_ = h;
-    if (fit_) fit_->resizeWhereItStands();
-    else outer()->resize(Twips::px(w), Twips::px(h));
+    if (fit_) {
+        keepsItsSize();
+        keepWithinReach();
+        fit_->resizeWhereItStands();
+    } else {
+        outer()->resize(Twips::px(w), Twips::px(h));
+    }
+}
+
+void ToolWindow::keepsItsSize()
+{
+    // Controls that give way follow the window down to any size; the others
+    // keep their design size and scroll as one.
+    if (body_) body_->setMinimumSize(least_.isValid() ? QSize(0, 0) : QSize(Twips::px(width_), Twips::px(height_)));
+}
+
+QSize ToolWindow::leastSize() const
+{
+    const QSize design(Twips::px(width_), Twips::px(height_));
+    return least_.isValid() ? least_.boundedTo(design) : design;
+}
+
+QSize ToolWindow::roomOnScreen() const
+{
+    const QScreen* s = screen();
+    if (!s) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The border as the placement reckons it: the one the window manager
+    // announced, or off X11 the toolkit's own frame.
+    QMargins border;
+    const qreal scale = devicePixelRatioF();
+    if (X11Frame::active()) {
+        if (testAttribute(Qt::WA_WState_Created)) border = X11Frame::border(winId()).value_or(QMargins());
+    } else {
+        const QRect o = frameGeometry(), i = geometry();
+        border = QMargins(i.left() - o.left(), i.top() - o.top(), o.right() - i.right(), o.bottom() - i.bottom()) * scale;
+    }
+    const QRect free = s->availableGeometry();
+    return ScreenFit::fitted(free.topLeft(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), border, scale, free, s->geometry())
+        .client;
+}
+
+void ToolWindow::keepWithinReach()
+{
+    // A window of a fixed size keeps it.
+    if (!scroller_ || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
+    const QSize room = roomOnScreen();
+    QSize least = leastSize();
+    // Where the screen cuts one side short, that side's scroll bar takes
+    // room from the other, which the window makes up where the screen has it.
+    const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    const bool scrolls = !least_.isValid();
+    const bool across = scrolls && least.width() > room.width(), down = scrolls && least.height() > room.height();
+    if (across && !down) least.rheight() += bar;
+    if (down && !across) least.rwidth() += bar;
+    setMinimumSize(least.boundedTo(room));
+}
+
+void ToolWindow::watchTheRoom()
+{
+    // Before the placement watches the same changes, so that the least size
+    // follows the room first and lets the window be fitted to it.
+    QWindow* handle = windowHandle();
+    if (!handle || handle == watched_) return;
+    watched_ = handle;
+    if (X11Frame::active()) {
+        // The border the placement is about to ask for, asked for first.
+        X11Frame::askBorder(winId());
+        X11Frame::onBorderChanged(winId(), handle, [this] { keepWithinReach(); });
+    }
+    const auto followScreen = [this](QScreen* s) {
+        if (!s) return;
+        connect(s, &QScreen::availableGeometryChanged, watched_, [this, s] {
+            if (screen() == s) keepWithinReach();
+        });
+    };
+    followScreen(handle->screen());
+    connect(handle, &QWindow::screenChanged, handle, [this, followScreen](QScreen* s) {
+        followScreen(s);
+        keepWithinReach();
+    });
 }
 
 void ToolWindow::closeEvent(QCloseEvent* e)

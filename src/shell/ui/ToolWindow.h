@@ -7,10 +7,13 @@
 #include "shell/ui/Form.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
+#include <QWindow>
 
 class QMdiArea;
 class QMdiSubWindow;
+class QScrollArea;
 class ScreenFit;
 
 class ToolWindow : public QWidget, public Form {
@@ -31,6 +34,8 @@ public:
     // then on, hidden until the window is shown.
     void setMdiArea(QMdiArea* area);
     // The container of the controls of the current load (null while unloaded).
+    // In a window beside the frame it keeps at least the window's least size
+    // and scrolls where the window is smaller.
     QWidget* body() const { return body_; }
 
     void load();         // no-op when loaded
@@ -69,11 +74,24 @@ protected:
     void setFirstControl(QWidget* w) { firstControl_ = w; }
     // Tab visits `controls` in this order; the first one opens the window.
     void setKeyboardOrder(const QList<QWidget*>& controls);
+    // For a window whose controls give way in a window smaller than its
+    // design (a grid that gives up room and scrolls itself): the client size
+    // (pixels) below which they no longer stand whole. Such controls follow
+    // the window and do not scroll as one; without a least size the controls
+    // keep the design size, which is then the least size.
+    void setLeastSize(QSize px) { least_ = px; }
 
 private:
     // Takes the controls of the current load out of the window.
     QWidget* takeBody();
     QWidget* outer();
+    // The least size, or the room the screen's free area leaves the client
+    // where that is smaller: the user cannot make the window smaller.
+    void keepWithinReach();
+    QSize leastSize() const;
+    void keepsItsSize();
+    QSize roomOnScreen() const;
+    void watchTheRoom();
     static void enterOptionsAtTheChosenOne(QWidget* body);
 
     bool mdiChild_;
@@ -86,4 +104,9 @@ private:
     QMdiArea* area_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;
     ScreenFit* fit_ = nullptr;
+    // Beside the frame: holds the controls, and scrolls them where the
+    // window is smaller than they need.
+    QScrollArea* scroller_ = nullptr;
+    QSize least_;
+    QPointer<QWindow> watched_;
 };

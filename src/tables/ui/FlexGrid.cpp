@@ -230,13 +230,36 @@ void FlexGrid::giveWayWithin(QSize designRoom)
     followRoom();
 }
 
+QSize FlexGrid::leastSize() const
+{
+    // The heading and two rows stay, however small the window.
+    return QSize(std::min(design_.width(), 40),
+                 std::min(design_.height(), horizontalHeader()->height() + 2 * verticalHeader()->defaultSectionSize() + 2 * frameWidth()));
+}
+
+QSize FlexGrid::leastRoom() const
+{
+    const QWidget* room = parentWidget();
+    if (!room || !design_.isValid()) return room_;
+    const QSize least = leastSize();
+    const int up = design_.height() - least.height();
+    QRect all(design_.topLeft(), least);
+    for (QWidget* w : room->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == this || w->isHidden()) continue;
+        QRect r = w->geometry();
+        for (const auto& [below, design] : below_)
+            if (below == w) r = design.translated(0, -up);
+        all |= r;
+    }
+    return QSize(all.right() + 1, all.bottom() + 1).boundedTo(room_);
+}
+
 void FlexGrid::followRoom()
 {
     const QSize have = parentWidget()->size();
-    // The heading and two rows stay, however small the window.
-    const int least = std::min(design_.height(), horizontalHeader()->height() + 2 * verticalHeader()->defaultSectionSize() + 2 * frameWidth());
-    const int height = std::max(least, design_.height() - std::max(0, room_.height() - have.height()));
-    const int width = std::max(std::min(design_.width(), 40), design_.width() - std::max(0, room_.width() - have.width()));
+    const QSize least = leastSize();
+    const int height = std::max(least.height(), design_.height() - std::max(0, room_.height() - have.height()));
+    const int width = std::max(least.width(), design_.width() - std::max(0, room_.width() - have.width()));
     setGeometry(design_.x(), design_.y(), width, height);
     const int up = design_.height() - height;
     for (const auto& [w, r] : below_)

@@ -47,6 +47,9 @@ public:
     // move up with its bottom edge. In a window of its design size or larger
     // the grid keeps its design place and size. Call once the controls stand.
     void giveWayWithin(QSize designRoom);
+    // The least room (the window's client size) at which the grid has given
+    // up all it can and every control of the window still stands whole.
+    QSize leastRoom() const;
 
 signals:
     // A click on a cell or a heading (the flex grid's Click event).
@@ -63,6 +66,8 @@ private:
     int textWidth(const QString& text) const;
 
     void followRoom();
+    // The grid's least size, however small the window.
+    QSize leastSize() const;
 
     QSize room_;
     QRect design_;

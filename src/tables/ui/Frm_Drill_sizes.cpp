@@ -30,6 +30,8 @@ void Frm_Drill_sizes::setupUi(QWidget* body)
     const int widths[] = {58, 62, 82};
     for (int c = 0; c < Drill_sizes::cols; ++c) MSFlexGrid1->setColumnWidth(c, widths[c]);
     MSFlexGrid1->giveWayWithin(Twips::rect(0, 0, drillRoomWidth, drillRoomHeight).size());
+    // The caption above the grid stays whole.
+    setLeastSize(MSFlexGrid1->leastRoom());
 }
 
 void Frm_Drill_sizes::Form_Load()

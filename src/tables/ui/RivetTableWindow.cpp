@@ -28,7 +28,12 @@ void RivetTableWindow::makeGrid(QWidget* body, int rows, int cols, const QRect& 
     MSHFlexGrid1->setGeometry(r);
 }
 
-void RivetTableWindow::gridGivesWay() { MSHFlexGrid1->giveWayWithin(designRoom_); }
+void RivetTableWindow::gridGivesWay()
+{
+    MSHFlexGrid1->giveWayWithin(designRoom_);
+    // The heading, the note and the drawings stay whole.
+    setLeastSize(MSHFlexGrid1->leastRoom());
+}
 
 void RivetTableWindow::loadTable(const QString& format, const std::function<void()>& fill)
 {
