@@ -98,6 +98,18 @@ bool ScreenFit::readBorder()
     return true;
 }
 
+QSize ScreenFit::keepLeast(const QScreen& screen)
+{
+    if (!least_) return {};
+    const QRect free = screen.availableGeometry();
+    const QSize room = fitted(free.topLeft(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), border_,
+                              window_->devicePixelRatioF(), free, screen.geometry())
+                           .client;
+    const QSize least = least_(room);
+    window_->setMinimumSize(least);
+    return least;
+}
+
 void ScreenFit::place(std::optional<QPoint> outer, QSize size)
 {
     if (heldByWindowManager(window_)) return;
@@ -106,6 +118,7 @@ void ScreenFit::place(std::optional<QPoint> outer, QSize size)
     if (!screen) screen = window_->screen();
     const QRect free = screen->availableGeometry();
     const qreal scale = window_->devicePixelRatioF();
+    size = size.expandedTo(keepLeast(*screen));
     const Placed p = fitted(outer.value_or(free.topLeft()), size, border_, scale, free, screen->geometry());
     const QWindow* handle = window_->windowHandle();
     if (X11Frame::active() && handle && handle->isVisible()) {
@@ -160,6 +173,7 @@ void ScreenFit::keepWhole()
     if (!shown() || heldByWindowManager(window_)) return;
     const Placement at = standsAt();
     const QScreen* screen = window_->screen();
+    keepLeast(*screen);
     const Placed p = fitted(at.outer, at.client, border_, window_->devicePixelRatioF(), screen->availableGeometry(),
                             screen->geometry());
     if (p != Placed{at.outer, at.client}) place(at.outer, at.client);

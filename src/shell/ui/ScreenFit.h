@@ -27,6 +27,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <optional>
 
 class Form;
@@ -47,6 +48,11 @@ public:
     void apply();
     // Sizes the window to the form's size where it stands, kept whole.
     void resizeWhereItStands();
+    // The least client size the user may make the window, given the room the
+    // screen's free area leaves its client: the window's minimum from each
+    // placement on, set before the window is fitted, which a minimum above
+    // the room would refuse.
+    void keepsAtLeast(std::function<QSize(QSize room)> least) { least_ = std::move(least); }
 
     // Where the outer window (caption bar and border included) goes, and the
     // size of its client area, in the program's pixels: `outer` and `client`
@@ -67,6 +73,8 @@ private:
     // Places the outer window at `outer` (or, with none, leaves its place to
     // the window manager) with the client `size`, fitted.
     void place(std::optional<QPoint> outer, QSize size);
+    // Sets the window's minimum for the room `screen` leaves it, and gives it.
+    QSize keepLeast(const QScreen& screen);
     // Asks for the outer corner at `outer`.
     void putOuterAt(QPoint outer);
     // The window where it stands, fitted again.
@@ -98,4 +106,5 @@ private:
     // manager shows the window: a border known before then fits the size
     // with that corner kept.
     std::optional<QPoint> asked_;
+    std::function<QSize(QSize)> least_;
 };

@@ -3,7 +3,6 @@
 #include "shell/ui/NumberBox.h"
 #include "shell/ui/ScreenFit.h"
 #include "shell/ui/Twips.h"
-#include "shell/ui/X11Frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,39 +11,12 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <functional>
-
-namespace {
-
-// Runs `shown` when the program shows the watched window, before the filters
-// installed earlier see the event.
-class ShowWatch : public QObject {
-public:
-    ShowWatch(QWidget* window, std::function<void()> shown) : QObject(window), shown_(std::move(shown))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == parent() && e->type() == QEvent::Show && !e->spontaneous()) shown_();
-        return false;
-    }
-
-private:
-    std::function<void()> shown_;
-};
-
-} // namespace
 
 ToolWindow::ToolWindow(const QString& name, bool mdiChild) : Form(4800, 3600), mdiChild_(mdiChild)
 {
@@ -75,12 +47,7 @@ ToolWindow::ToolWindow(const QString& name, bool mdiChild) : Form(4800, 3600), m
         scroller_->ensureWidgetVisible(control, 0, 0);
         scroller_->ensureWidgetVisible(now, 0, 0);
     });
-    // The least size is set before the window is placed as it is shown: the
-    // placement may shrink it to the screen, which a minimum would refuse.
-    new ShowWatch(this, [this] {
-        watchTheRoom();
-        keepWithinReach();
-    });
+    fit_->keepsAtLeast([this](QSize room) { return leastWithin(room); });
 }
 
 ToolWindow::~ToolWindow() = default;
@@ -119,10 +86,7 @@ void ToolWindow::load()
     if (scroller_) scroller_->setWidget(body_);
     else layout()->addWidget(body_);
     setupUi(body_);
-    if (scroller_) {
-        keepsItsSize();
-        keepWithinReach();
-    }
+    if (scroller_) keepsItsSize();
     // Every box has its controller, through which alone the program writes it.
     NumberBox::attachAll(body_);
     // Enter on the focused button presses it, as Space does; no button
@@ -264,7 +228,6 @@ void ToolWindow::discardControls()
 void ToolWindow::applyGeometry()
 {
     if (fit_) {
-        keepWithinReach();
         fit_->apply();
         return;
     }
@@ -279,7 +242,6 @@ void ToolWindow::setClientSize(float w, float h)
     height_ = h;
     if (fit_) {
         keepsItsSize();
-        keepWithinReach();
         fit_->resizeWhereItStands();
     } else {
         outer()->resize(Twips::px(w), Twips::px(h));
@@ -299,30 +261,10 @@ QSize ToolWindow::leastSize() const
     return least_.isValid() ? least_.boundedTo(design) : design;
 }
 
-QSize ToolWindow::roomOnScreen() const
-{
-    const QScreen* s = screen();
-    if (!s) return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The border as the placement reckons it: the one the window manager
-    // announced, or off X11 the toolkit's own frame.
-    QMargins border;
-    const qreal scale = devicePixelRatioF();
-    if (X11Frame::active()) {
-        if (testAttribute(Qt::WA_WState_Created)) border = X11Frame::border(winId()).value_or(QMargins());
-    } else {
-        const QRect o = frameGeometry(), i = geometry();
-        border = QMargins(i.left() - o.left(), i.top() - o.top(), o.right() - i.right(), o.bottom() - i.bottom()) * scale;
-    }
-    const QRect free = s->availableGeometry();
-    return ScreenFit::fitted(free.topLeft(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), border, scale, free, s->geometry())
-        .client;
-}
-
-void ToolWindow::keepWithinReach()
+QSize ToolWindow::leastWithin(QSize room) const
 {
     // A window of a fixed size keeps it.
-    if (!scroller_ || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
-    const QSize room = roomOnScreen();
+    if (!scroller_ || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return minimumSize();
     QSize least = leastSize();
     // Where the screen cuts one side short, that side's scroll bar takes
     // room from the other, which the window makes up where the screen has it.
@@ -331,32 +273,7 @@ void ToolWindow::keepWithinReach()
     const bool across = scrolls && least.width() > room.width(), down = scrolls && least.height() > room.height();
     if (across && !down) least.rheight() += bar;
     if (down && !across) least.rwidth() += bar;
-    setMinimumSize(least.boundedTo(room));
-}
-
-void ToolWindow::watchTheRoom()
-{
-    // Before the placement watches the same changes, so that the least size
-    // follows the room first and lets the window be fitted to it.
-    QWindow* handle = windowHandle();
-    if (!handle || handle == watched_) return;
-    watched_ = handle;
-    if (X11Frame::active()) {
-        // The border the placement is about to ask for, asked for first.
-        X11Frame::askBorder(winId());
-        X11Frame::onBorderChanged(winId(), handle, [this] { keepWithinReach(); });
-    }
-    const auto followScreen = [this](QScreen* s) {
-        if (!s) return;
-        connect(s, &QScreen::availableGeometryChanged, watched_, [this, s] {
-            if (screen() == s) keepWithinReach();
-        });
-    };
-    followScreen(handle->screen());
-    connect(handle, &QWindow::screenChanged, handle, [this, followScreen](QScreen* s) {
-        followScreen(s);
-        keepWithinReach();
-    });
+    return least.boundedTo(room);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* e)

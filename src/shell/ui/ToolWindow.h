@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
-#include <QWindow>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -85,13 +84,11 @@ private:
     // Takes the controls of the current load out of the window.
     QWidget* takeBody();
     QWidget* outer();
-    // The least size, or the room the screen's free area leaves the client
-    // where that is smaller: the user cannot make the window smaller.
-    void keepWithinReach();
+    // The least size, or `room` (what the screen's free area leaves the
+    // client) where that is smaller: the user cannot make the window smaller.
+    QSize leastWithin(QSize room) const;
     QSize leastSize() const;
     void keepsItsSize();
-    QSize roomOnScreen() const;
-    void watchTheRoom();
     static void enterOptionsAtTheChosenOne(QWidget* body);
 
     bool mdiChild_;
@@ -108,5 +105,4 @@ private:
     // window is smaller than they need.
     QScrollArea* scroller_ = nullptr;
     QSize least_;
-    QPointer<QWindow> watched_;
 };
