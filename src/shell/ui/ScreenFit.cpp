@@ -126,8 +126,8 @@ void ScreenFit::place(std::optional<QPoint> outer, QSize size)
         // request goes to it as such. Where the corner stands already, only
         // the size is asked for, and the frame stays put.
         std::optional<QPoint> corner;
-        if (outer && (!shown() || standsAt().outer != p.outer) && !(asked_ && *asked_ == p.outer))
-            corner = (QPointF(p.outer) * scale).toPoint();
+        const bool moves = shown() ? standsAt().outer != p.outer : asked_ != p.outer;
+        if (outer && moves) corner = (QPointF(p.outer) * scale).toPoint();
         if (outer && !shown()) asked_ = p.outer;
         X11Frame::configure(window_->winId(), corner, (QSizeF(p.client) * scale).toSize(), border_);
         return;
