@@ -292,10 +292,13 @@ int main(int argc, char** argv)
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const xcb_window_t root = screen->root;
-    if (waitWm >= 0) return waitForManager(c, root, waitWm);
     std::signal(SIGTERM, [](int) { stopRequested = 1; });
     std::signal(SIGINT, [](int) { stopRequested = 1; });
-    if (panelHeight > 0) return panel(c, screen, panelHeight);
+    if (waitWm >= 0 || panelHeight > 0) {
+        const int rc = waitWm >= 0 ? waitForManager(c, root, waitWm) : panel(c, screen, panelHeight);
+        xcb_disconnect(c);
+        return rc;
+    }
 
     Watcher w{c, root, atom(c, "_NET_WM_PID"), atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, name, {}};
 
@@ -303,6 +306,7 @@ int main(int argc, char** argv)
     w.pid = spawn(command);
     if (w.pid < 0) {
         std::fprintf(stderr, "xwatch: cannot start %s\n", command[0].c_str());
+        xcb_disconnect(c);
         return 2;
     }
     line("exec %d\n", w.pid);
