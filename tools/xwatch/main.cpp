@@ -351,8 +351,15 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (!exited) {
+        // A program that does not end on being asked within 2 s is killed.
         kill(w.pid, SIGTERM);
-        waitpid(w.pid, &status, 0);
+        bool gone = false;
+        for (int i = 0; i < 200 && !(gone = waitpid(w.pid, &status, WNOHANG) == w.pid); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!gone) {
+            kill(w.pid, SIGKILL);
+            waitpid(w.pid, &status, 0);
+        }
     }
     line("exit %lld %d\n", now(), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     xcb_disconnect(c);
