@@ -13,7 +13,7 @@
 // given --name, when its name matches REGEX. Lines, one per event, times in
 // milliseconds since exec (one clock for everything printed):
 //   exec PID
-//   map T CLIENT X Y W H NAME     the outer window became viewable
+//   map T CLIENT X Y W H NAME     the outer window became viewable (NAME: the rest of the line)
 //   move T CLIENT X Y W H         the outer window moved or changed size while viewable
 //   unmap T CLIENT                it stopped being viewable
 //   key T KEYS                    the keys were sent (just before xdotool starts)
@@ -34,7 +34,6 @@
 // struts that ask the window manager to keep that strip free, until ended.
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
