@@ -98,10 +98,9 @@ bool ScreenFit::readBorder()
     return true;
 }
 
-QSize ScreenFit::keepLeast(const QScreen& screen)
+QSize ScreenFit::keepLeast(const QScreen& screen, QRect free)
 {
     if (!least_) return {};
-    const QRect free = screen.availableGeometry();
     const QSize room = fitted(free.topLeft(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), border_,
                               window_->devicePixelRatioF(), free, screen.geometry())
                            .client;
@@ -118,7 +117,7 @@ void ScreenFit::place(std::optional<QPoint> outer, QSize size)
     if (!screen) screen = window_->screen();
     const QRect free = screen->availableGeometry();
     const qreal scale = window_->devicePixelRatioF();
-    size = size.expandedTo(keepLeast(*screen));
+    size = size.expandedTo(keepLeast(*screen, free));
     const Placed p = fitted(outer.value_or(free.topLeft()), size, border_, scale, free, screen->geometry());
     const QWindow* handle = window_->windowHandle();
     if (X11Frame::active() && handle && handle->isVisible()) {
@@ -137,6 +136,26 @@ void ScreenFit::place(std::optional<QPoint> outer, QSize size)
     if (!outer) return;
     asked_ = p.outer;
     putOuterAt(p.outer);
+}
+
+void ScreenFit::fitAtItsCorner()
+{
+    if (heldByWindowManager(window_)) return;
+    readBorder();
+    const QScreen* screen = asked_ ? QGuiApplication::screenAt(*asked_) : nullptr;
+    if (!screen) screen = window_->screen();
+    QRect free = screen->availableGeometry();
+    // The window manager puts the corner where it was asked for (or where its
+    // own policy says): the window fits the room below and right of it.
+    if (asked_) free = QRect(*asked_, free.bottomRight()).intersected(free);
+    const qreal scale = window_->devicePixelRatioF();
+    const QSize size = QSize(Twips::px(form_.Width()), Twips::px(form_.Height())).expandedTo(keepLeast(*screen, free));
+    const Placed p = fitted(free.topLeft(), size, border_, scale, free, screen->geometry());
+    const QWindow* handle = window_->windowHandle();
+    if (X11Frame::active() && handle && handle->isVisible())
+        X11Frame::configure(window_->winId(), std::nullopt, (QSizeF(p.client) * scale).toSize(), border_);
+    else
+        window_->resize(p.client);
 }
 
 void ScreenFit::putOuterAt(QPoint outer)
@@ -173,7 +192,7 @@ void ScreenFit::keepWhole()
     if (!shown() || heldByWindowManager(window_)) return;
     const Placement at = standsAt();
     const QScreen* screen = window_->screen();
-    keepLeast(*screen);
+    keepLeast(*screen, screen->availableGeometry());
     const Placed p = fitted(at.outer, at.client, border_, window_->devicePixelRatioF(), screen->availableGeometry(),
                             screen->geometry());
     if (p != Placed{at.outer, at.client}) place(at.outer, at.client);
@@ -185,10 +204,12 @@ void ScreenFit::borderChanged()
     const QMargins was = border_;
     const bool knew = borderKnown_;
     if (!readBorder() || (border_ == was && borderKnown_ == knew)) return;
-    if (!shown()) {
-        // Not placed by the window manager yet: the size fits the border now
-        // known, at the corner the program asked for, if it asked for one.
-        place(asked_, QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
+    if (!shown() || !knew) {
+        // The window manager is framing the window: what it reports of the
+        // window's place meanwhile is not a place to keep. The size fits the
+        // border it makes known; the corner is the one asked for, or the
+        // window manager's own.
+        fitAtItsCorner();
         return;
     }
     // The window manager keeps the outer corner it was asked for where the
@@ -241,4 +262,5 @@ bool ScreenFit::eventFilter(QObject* o, QEvent* e)
     }
     return false;
 }
+
 

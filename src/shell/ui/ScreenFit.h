@@ -73,8 +73,12 @@ private:
     // Places the outer window at `outer` (or, with none, leaves its place to
     // the window manager) with the client `size`, fitted.
     void place(std::optional<QPoint> outer, QSize size);
-    // Sets the window's minimum for the room `screen` leaves it, and gives it.
-    QSize keepLeast(const QScreen& screen);
+    // Sets the window's minimum for the room `free` (of `screen`) leaves it,
+    // and gives it.
+    QSize keepLeast(const QScreen& screen, QRect free);
+    // Sizes the window to the form's size, fitted to the room below and right
+    // of its corner: the one asked for, or the window manager's.
+    void fitAtItsCorner();
     // Asks for the outer corner at `outer`.
     void putOuterAt(QPoint outer);
     // The window where it stands, fitted again.

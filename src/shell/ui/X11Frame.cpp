@@ -178,7 +178,10 @@ Border border(WId window)
     const Root root = rootOf(c, w);
     if (!root.window) return {};
     const Border said = announced(c, w, root.size);
-    return said.kind == Border::Kind::None ? framed(c, w, root) : said;
+    // A window manager that announces borders is taken at its word: its
+    // frame may be mid-way in the framing until it says.
+    if (said.kind != Border::Kind::None || supports(c, root.window, frameExtents(c))) return said;
+    return framed(c, w, root);
 }
 
 void askBorder(WId window)
