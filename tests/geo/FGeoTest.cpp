@@ -34,6 +34,20 @@ protected:
     QComboBox* list(const char* name) { return child<QComboBox>(win, name); }
     QString text(const QString& name) { return box(name)->text(); }
 
+    // The window opened afresh with both latitudes 10 (the start point's
+    // "South"): its start hemisphere field has the focus, its text selected.
+    QComboBox* freshStartHemisphere()
+    {
+        win->unload();
+        win = &Forms::open<FGeo>();
+        QApplication::setActiveWindow(win);
+        type("txt_lat_deg_sp", "10");
+        type("txt_lat_deg_ep", "10");
+        QComboBox* ns = list("Cb_lat_NS_sp");
+        ns->setFocus(Qt::TabFocusReason);
+        ns->lineEdit()->selectAll();
+        return ns;
+    }
     // Selects the box's text and types over it, as a user does.
     void type(const QString& name, const QString& keys)
     {
@@ -308,15 +322,8 @@ TEST_F(GeoWindow, LeavingAHemisphereFieldPicksTheItemItNamesOrShowsThePickAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        win->unload();
-        win = &Forms::open<FGeo>();
-        QApplication::setActiveWindow(win);
-        type("txt_lat_deg_sp", "10");
-        type("txt_lat_deg_ep", "10");
+        QComboBox* ns = freshStartHemisphere();
         ASSERT_EQ(km(), "0.0000");
-        QComboBox* ns = list("Cb_lat_NS_sp");
-        ns->setFocus(Qt::TabFocusReason);
-        ns->lineEdit()->selectAll();
         QTest::keyClick(ns->lineEdit(), Qt::Key_Delete);
         QTest::keyClicks(ns->lineEdit(), c.keys);
         EXPECT_EQ(ns->currentIndex(), 1); // typing picks nothing
@@ -334,15 +341,8 @@ TEST_F(GeoWindow, ReturnInAHemisphereFieldPicksTheItemItNames)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
-        win->unload();
-        win = &Forms::open<FGeo>();
-        QApplication::setActiveWindow(win);
-        type("txt_lat_deg_sp", "10");
-        type("txt_lat_deg_ep", "10");
+        QComboBox* ns = freshStartHemisphere();
         ASSERT_EQ(km(), "0.0000");
-        QComboBox* ns = list("Cb_lat_NS_sp");
-        ns->setFocus(Qt::TabFocusReason);
-        ns->lineEdit()->selectAll();
         QTest::keyClicks(ns->lineEdit(), "Nor");
         ASSERT_EQ(ns->lineEdit()->text(), "North");
         QTest::keyClick(ns->lineEdit(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
