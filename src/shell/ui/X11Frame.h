@@ -23,7 +23,8 @@ struct Border {
     enum class Kind {
         None,          // not framed: no window manager, or not yet
         Announced,     // the window manager's _NET_FRAME_EXTENTS
-        Framed,        // measured off the frame window it was reparented into
+        Framed,        // measured off the frame window it was reparented into,
+                       // where the window manager announces no borders at all
         Unbelievable,  // announced, but no frame on this screen could be so
     };
     Kind kind = Kind::None;
