@@ -56,10 +56,9 @@ bool heldByWindowManager(const QWidget* w)
 
 void ScreenFit::apply()
 {
-    const QSize size(Twips::px(form_.Width()), Twips::px(form_.Height()));
-    if (form_.isPlaced()) place(QPoint(Twips::px(form_.Left()), Twips::px(form_.Top())), size);
-    else if (shown()) place(standsAt().outer, size);
-    else place(std::nullopt, size);
+    if (form_.isPlaced()) place(QPoint(Twips::px(form_.Left()), Twips::px(form_.Top())), designSize());
+    else if (shown()) place(standsAt().outer, designSize());
+    else place(std::nullopt, designSize());
 }
 
 void ScreenFit::resizeWhereItStands()
@@ -68,8 +67,10 @@ void ScreenFit::resizeWhereItStands()
         apply();
         return;
     }
-    place(standsAt().outer, QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
+    place(standsAt().outer, designSize());
 }
+
+QSize ScreenFit::designSize() const { return QSize(Twips::px(form_.Width()), Twips::px(form_.Height())); }
 
 bool ScreenFit::shown() const
 {
@@ -121,17 +122,16 @@ void ScreenFit::place(std::optional<QPoint> outer, QSize size)
     const Placed p = fitted(outer.value_or(free.topLeft()), size, border_, scale, free, screen->geometry());
     const QWindow* handle = window_->windowHandle();
     if (X11Frame::active() && handle && handle->isVisible()) {
-        // Shown, or on its way: the window manager has the window, and the
-        // request goes to it as such. Where the corner stands already, only
-        // the size is asked for, and the frame stays put.
+        // Where the corner stands already, only the size is asked for, and
+        // the frame stays put.
         std::optional<QPoint> corner;
         const bool moves = shown() ? standsAt().outer != p.outer : asked_ != p.outer;
         if (outer && moves) corner = (QPointF(p.outer) * scale).toPoint();
         if (outer && !shown()) asked_ = p.outer;
-        X11Frame::configure(window_->winId(), corner, (QSizeF(p.client) * scale).toSize(), border_);
+        resizeClient(p.client, corner);
         return;
     }
-    window_->resize(p.client);
+    resizeClient(p.client);
     // A window without a place of its own is placed by the window manager.
     if (!outer) return;
     asked_ = p.outer;
@@ -149,13 +149,21 @@ void ScreenFit::fitAtItsCorner()
     // own policy says): the window fits the room below and right of it.
     if (asked_) free = QRect(*asked_, free.bottomRight()).intersected(free);
     const qreal scale = window_->devicePixelRatioF();
-    const QSize size = QSize(Twips::px(form_.Width()), Twips::px(form_.Height())).expandedTo(keepLeast(*screen, free));
-    const Placed p = fitted(free.topLeft(), size, border_, scale, free, screen->geometry());
+    const QSize size = designSize().expandedTo(keepLeast(*screen, free));
+    resizeClient(fitted(free.topLeft(), size, border_, scale, free, screen->geometry()).client);
+}
+
+void ScreenFit::resizeClient(QSize client, std::optional<QPoint> deviceCorner)
+{
+    // Shown, or on its way, the window is the window manager's: the request
+    // goes to it, read by the window's gravity, and only the size where the
+    // corner stays.
     const QWindow* handle = window_->windowHandle();
     if (X11Frame::active() && handle && handle->isVisible())
-        X11Frame::configure(window_->winId(), std::nullopt, (QSizeF(p.client) * scale).toSize(), border_);
+        X11Frame::configure(window_->winId(), deviceCorner, (QSizeF(client) * window_->devicePixelRatioF()).toSize(),
+                            border_);
     else
-        window_->resize(p.client);
+        window_->resize(client);
 }
 
 void ScreenFit::putOuterAt(QPoint outer)
@@ -247,8 +255,7 @@ bool ScreenFit::eventFilter(QObject* o, QEvent* e)
         watch();
         asked_.reset();
         if (X11Frame::active()) X11Frame::askBorder(window_->winId());
-        if (form_.isPlaced()) apply();
-        else place(std::nullopt, QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
+        apply();
         // Where the toolkit draws the decoration, it is there once the window
         // is; the size is fitted to it from the event loop.
         if (!X11Frame::active()) QMetaObject::invokeMethod(this, &ScreenFit::borderChanged, Qt::QueuedConnection);
@@ -262,5 +269,3 @@ bool ScreenFit::eventFilter(QObject* o, QEvent* e)
     }
     return false;
 }
-
-

@@ -79,6 +79,12 @@ private:
     // Sizes the window to the form's size, fitted to the room below and right
     // of its corner: the one asked for, or the window manager's.
     void fitAtItsCorner();
+    // The form's client size, in the program's pixels.
+    QSize designSize() const;
+    // Asks for the client size `client` and, given one, the outer corner
+    // `deviceCorner` (in the screen's pixels) of a window the window manager
+    // has; any other window is resized by the toolkit.
+    void resizeClient(QSize client, std::optional<QPoint> deviceCorner = std::nullopt);
     // Asks for the outer corner at `outer`.
     void putOuterAt(QPoint outer);
     // The window where it stands, fitted again.
