@@ -101,15 +101,6 @@ const SpeedKind kSpeeds[5] = {
     {&Cl_Alt_spd::setzen_qbar, &Cl_Alt_spd::out_qbar, Unit::Psf},
 };
 
-// The speed boxes' handlers, by tab and in the order of FAero::Speed.
-using SpeedHandler = void (FAero::*)(int, int);
-const SpeedHandler kSpeedHandlers[2][5] = {
-    {&FAero::Txt_mach_KeyUp, &FAero::Txt_Veas_KeyUp, &FAero::Txt_vcas_KeyUp, &FAero::Txt_vtrue_KeyUp,
-     &FAero::Txt_qbar_KeyUp},
-    {&FAero::Txt_mach_iso_KeyUp, &FAero::Txt_veas_iso_KeyUp, &FAero::Txt_vcas_iso_KeyUp, &FAero::Txt_vtrue_iso_KeyUp,
-     &FAero::Txt_qbar_iso_KeyUp},
-};
-
 } // namespace
 
 FAero::FAero() : ToolWindow("FAero")
@@ -175,7 +166,7 @@ void FAero::setupUi(QWidget* body)
             NumberBox& speed = NumberBox::of(boxes_[tab].speeds[s]).accepts("0123456789.", ".").reads();
             // Only the user's own edit sets a speed: a Tab's release, an arrow
             // or a refused key in the box changes nothing.
-            connect(&speed, &NumberBox::edited, this, [this, h = kSpeedHandlers[tab][s]] { (this->*h)(0, 0); });
+            connect(&speed, &NumberBox::edited, this, [this, tab, s] { Txt_speed_KeyUp(tab, Speed(s)); });
         }
     }
 }
@@ -223,7 +214,7 @@ void FAero::Txt_alt_Change()
         put(b.props[1], o_->atm.out_press_pft2());
         put(b.props[2], o_->atm.out_temp_R());
         put(b.props[3], o_->atm.out_Va_fps());
-        speedKeyUp(English, heldSpeed(English));
+        Txt_speed_KeyUp(English, heldSpeed(English));
     });
 }
 
@@ -245,7 +236,7 @@ void FAero::Txt_alt_iso_Change()
         o.temp.setzen_dR(o.atm.out_temp_R());
         put(b.props[2], o.temp.dR2dK());
         put(b.props[3], times(o.atm.out_Va_fps(), o.vel.fps2ms()));
-        speedKeyUp(Iso, heldSpeed(Iso));
+        Txt_speed_KeyUp(Iso, heldSpeed(Iso));
     });
 }
 
@@ -255,7 +246,7 @@ void FAero::Txt_dISA_Change()
     rt::trap([&] { dISA = NumberBox::of(boxes_[English].dIsa).number(); });
 }
 
-void FAero::speedKeyUp(Tab tab, Speed read)
+void FAero::Txt_speed_KeyUp(Tab tab, Speed read)
 {
     rt::trap([&] {
         Objects& o = *o_;
@@ -285,14 +276,3 @@ void FAero::speedKeyUp(Tab tab, Speed read)
 }
 
 FAero::Speed FAero::heldSpeed(Tab tab) const { return last_speed_entry.tab == tab ? last_speed_entry.speed : Mach; }
-
-void FAero::Txt_mach_KeyUp(int, int) { speedKeyUp(English, Mach); }
-void FAero::Txt_Veas_KeyUp(int, int) { speedKeyUp(English, Veas); }
-void FAero::Txt_vcas_KeyUp(int, int) { speedKeyUp(English, Vcas); }
-void FAero::Txt_vtrue_KeyUp(int, int) { speedKeyUp(English, Vtrue); }
-void FAero::Txt_qbar_KeyUp(int, int) { speedKeyUp(English, Qbar); }
-void FAero::Txt_mach_iso_KeyUp(int, int) { speedKeyUp(Iso, Mach); }
-void FAero::Txt_veas_iso_KeyUp(int, int) { speedKeyUp(Iso, Veas); }
-void FAero::Txt_vcas_iso_KeyUp(int, int) { speedKeyUp(Iso, Vcas); }
-void FAero::Txt_vtrue_iso_KeyUp(int, int) { speedKeyUp(Iso, Vtrue); }
-void FAero::Txt_qbar_iso_KeyUp(int, int) { speedKeyUp(Iso, Qbar); }

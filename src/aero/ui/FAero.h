@@ -24,20 +24,6 @@ public:
     void Txt_alt_iso_Change();
     void Txt_dISA_Change();
 
-    // Handlers of the speed boxes, run by every edit the user makes in the
-    // box; the altitude handlers call them with no key. Key code and shift
-    // state are not used.
-    void Txt_mach_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_Veas_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_vcas_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_vtrue_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_qbar_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_mach_iso_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_veas_iso_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_vcas_iso_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_vtrue_iso_KeyUp(int keyCode = 0, int shift = 0);
-    void Txt_qbar_iso_KeyUp(int keyCode = 0, int shift = 0);
-
     enum Tab { English = 0, Iso = 1 };
     enum Speed { Mach = 0, Veas, Vcas, Vtrue, Qbar };
     // The speed an altitude change holds, and the tab it was typed on: an
@@ -47,6 +33,12 @@ public:
         Speed speed; // never Qbar: after a dynamic pressure the Mach number is held
         bool operator==(const SpeedEntry&) const = default;
     };
+
+    // The handler of the ten speed boxes, run by every edit the user makes
+    // in the box of `speed` on `tab`: it sets that speed and rewrites the
+    // other four of the tab. The altitude handlers run it for the speed
+    // they hold.
+    void Txt_speed_KeyUp(Tab tab, Speed speed);
 
     double altFt() const { return alt_ft; }
     SpeedEntry lastSpeedEntry() const { return last_speed_entry; }
@@ -64,7 +56,6 @@ private:
         std::array<QLineEdit*, 5> speeds{};
     };
 
-    void speedKeyUp(Tab tab, Speed read);
     Speed heldSpeed(Tab tab) const;
     void buildTab(QTabWidget* tabs, Tab tab);
     static void put(QLineEdit* box, double x);
