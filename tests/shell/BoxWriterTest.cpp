@@ -21,6 +21,9 @@
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 
+#include <climits>
+#include <functional>
+
 // Named, so that a unity build keeps these helpers apart from their
 // namesakes in the other window tests.
 namespace box_writer {
@@ -191,6 +194,103 @@ TEST_F(BoxWriter, AnInputMethodCommitPassesTheFilter)
     typeOver(mach, "2");
     commit(mach, ".5.");
     EXPECT_EQ(mach->text(), "2.5") << "a second point is refused within one commit too";
+}
+
+// What an input method sends when the user's composition replaces the
+// characters `start` from the caret, `length` of them.
+void commit(QLineEdit* b, const QString& text, int start, int length)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text, start, length);
+    QApplication::sendEvent(b, &e);
+}
+
+// A commit lands where its range meets the text: a range past either end
+// replaces only what it covers, whatever number names it; the text takes no
+// blanks and stays within the box's limit.
+TEST_F(BoxWriter, AnInputMethodsRangeIsClampedToTheText)
+{
+    ToolWindow* aero = openActive("M1_Atm_Aero");
+    QLineEdit* alt = box(aero, "Txt_alt");
+    const struct Case {
+        int start, length;
+        const char* text;
+    } cases[] = {
+        {40, 0, "1237"}, {40, 5, "1237"}, {-100, 3, "7123"}, {-100, 101, "7"},
+        {2147483600, 0, "1237"}, {INT_MAX, INT_MAX, "1237"}, {INT_MIN, 3, "7123"}, {-1, INT_MAX, "127"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.start) + ", " + std::to_string(c.length));
+        typeOver(alt, "123");
+        commit(alt, "7", c.start, c.length);
+        EXPECT_EQ(alt->text(), c.text);
+        EXPECT_EQ(alt->cursorPosition(), alt->text().indexOf(u'7') + 1);
+    }
+    EXPECT_EQ(NumberBox::of(alt).number(), 127);
+
+    // A box that takes any text: the cap is the box's, not the window's.
+    QLineEdit* a = box(openActive("M1Finance"), "Txt_PV");
+    pasteFromMenu(a, QString(32766, u'1'));
+    a->setCursorPosition(0);
+    commit(a, "23", 3, 0);
+    EXPECT_EQ(a->text().size(), 32767);
+    EXPECT_EQ(a->text().left(5), "11121");
+    EXPECT_TRUE(rec.messages.isEmpty()) << rec.messages.join("; ").toStdString();
+}
+
+// Undo takes back the user's edit as the box holds it once the window has
+// answered: a refused key leaves no step of its own, and the "0" written
+// into an emptied box goes with the deletion that emptied it. Redo goes
+// forward again. From the keys and from the box's menu alike, and with no
+// message that typing the same text would not show.
+TEST_F(BoxWriter, UndoTakesBackTheUsersEditAfterTheWindowAnswered)
+{
+    using Step = std::function<void(QLineEdit*)>;
+    const struct Way {
+        const char* name;
+        Step undo, redo;
+    } ways[] = {
+        {"keys", [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier); },
+         [](QLineEdit* b) { QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"menu", [](QLineEdit* b) { fromMenu(b, "Undo"); }, [](QLineEdit* b) { fromMenu(b, "Redo"); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ToolWindow* geo = openActive("Geodist");
+        QLineEdit* deg = box(geo, "txt_lat_deg_sp");
+        QLineEdit* km = box(geo, "Txt_dist_ISO");
+        typeOver(deg, "2");
+        QTest::keyClicks(deg, "1");
+        const QString at21 = km->text();
+        QTest::keyClicks(deg, "1"); // 211 is refused, 21 put back
+        ASSERT_EQ(deg->text(), "21");
+        way.undo(deg);
+        EXPECT_EQ(deg->text(), "2");
+        EXPECT_EQ(km->text(), "222.27");
+        way.redo(deg);
+        EXPECT_EQ(deg->text(), "21");
+        EXPECT_EQ(km->text(), at21);
+        EXPECT_TRUE(deg->isUndoAvailable());
+
+        ToolWindow* isen = openActive("M1_1D_IsFl");
+        QLineEdit* mach = box(isen, "txtMach");
+        QLineEdit* ratio = box(isen, "TxtPt2Ps");
+        typeOver(mach, "2.5");
+        QTest::keyClick(mach, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(mach, Qt::Key_Delete);
+        ASSERT_EQ(mach->text(), "0");
+        way.undo(mach);
+        EXPECT_EQ(mach->text(), "2.5");
+        EXPECT_EQ(ratio->text(), "17.09");
+        EXPECT_TRUE(mach->isRedoAvailable());
+        way.redo(mach);
+        EXPECT_EQ(mach->text(), "0");
+        EXPECT_EQ(ratio->text(), "1.0000");
+        way.undo(mach);
+        EXPECT_EQ(mach->text(), "2.5");
+        EXPECT_TRUE(rec.messages.isEmpty()) << rec.messages.join("; ").toStdString();
+        unloadToolWindows();
+    }
 }
 
 // A box that only shows results takes no input method's text, as it takes

@@ -287,6 +287,54 @@ TEST_F(Keyboard, TheKeypadDecimalKeyTypesThePoint)
     }
 }
 
+// A key with Ctrl is a command only where it types nothing: Ctrl with a
+// keypad key, as a keyboard with a keypad sends it, types its character
+// through the box's filter like the bare key, and so does Ctrl+Alt.
+TEST_F(Keyboard, ACtrlKeyTypesThroughTheFilter)
+{
+    const Qt::KeyboardModifiers ctrlPad = Qt::ControlModifier | Qt::KeypadModifier;
+    const struct {
+        const char* item;
+        const char* box;
+        const char* typed; // typed first, as plain keys
+        Qt::Key keys[3];
+        Qt::KeyboardModifiers mods;
+        const char* text;
+    } cases[] = {
+        {"Geodist", "txt_lat_deg_sp", "45", {Qt::Key_Minus, Qt::Key_Period, Qt::Key_Plus}, ctrlPad, "45"},
+        {"Geodist", "txt_lat_deg_sp", "4", {Qt::Key_5, Qt::Key_Period, Qt::Key_Minus}, ctrlPad, "45"},
+        {"M1_Atm_Aero", "Txt_mach", "2.5", {Qt::Key_Period, Qt::Key_Minus, Qt::Key_Period}, ctrlPad, "2.5"},
+        {"M1_Atm_Aero", "Txt_mach", "2.5", {Qt::Key_Period, Qt::Key_Minus, Qt::Key_Period},
+         ctrlPad | Qt::ShiftModifier, "2.5"},
+        {"M1_Atm_Aero", "Txt_alt", "1", {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Period},
+         Qt::ControlModifier | Qt::AltModifier, "1-."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ToolWindow* w = openFromMenu(c.item);
+        auto* box = child<QLineEdit>(w, c.box);
+        typeOver(box, c.typed);
+        for (Qt::Key key : c.keys) QTest::keyClick(box, key, c.mods);
+        EXPECT_EQ(box->text(), c.text);
+    }
+
+    // On "Nbrs" from base 2, Ctrl+Keypad 9 types no digit base 2 lacks.
+    ToolWindow* conv = openFromMenu("M1_conv");
+    pickUnits(conv, "Nbrs", "lst_from_numb", 1, "lst_to_numb", 0);
+    auto* a = child<QLineEdit>(conv, "Txt_A");
+    typeOver(a, "101");
+    QTest::keyClick(a, Qt::Key_9, ctrlPad);
+    QTest::keyClick(a, Qt::Key_Period, ctrlPad);
+    EXPECT_EQ(a->text(), "101.");
+    EXPECT_EQ(child<QLineEdit>(conv, "Txt_B")->text(), "5");
+
+    // The commands stay commands, with the keypad's modifier or without.
+    QTest::keyClick(a, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(a->selectedText(), "101.");
+    QTest::keyClick(a, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(a->text(), "101");
+}
+
 // What a box shows: a line's text, an editable list's field, a text's lines.
 QString shown(QWidget* box)
 {

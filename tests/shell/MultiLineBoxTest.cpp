@@ -227,6 +227,33 @@ TEST_F(MultiLineBoxes, ACommitGainsRoomOnlyFromTheCharactersItReplaces)
     EXPECT_TRUE(box->toPlainText() == full);
 }
 
+// A commit's range never splits a character in two: one that starts or
+// ends between the halves of a surrogate pair takes the whole character.
+TEST_F(MultiLineBoxes, ACommitNeverSplitsACharacter)
+{
+    const QString smile = QString::fromUtf8("😀");
+    const struct Case {
+        int start, length;
+        const char* added;
+        QString text;
+    } cases[] = {
+        {-1, INT_MAX, "", "x"},
+        {-1, 1, "y", "xy"},
+        {-3, 2, "", ""},
+        {-3, 1, "z", "z" + smile},
+    };
+    QPlainTextEdit* box = informationBox();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        box->setPlainText("x" + smile);
+        box->moveCursor(QTextCursor::End);
+        QInputMethodEvent commit;
+        commit.setCommitString(c.added, c.start, c.length);
+        QApplication::sendEvent(box, &commit);
+        EXPECT_EQ(box->toPlainText(), c.text);
+    }
+}
+
 // A full box takes no key that would add a character, Enter included; the
 // keys that move the caret or delete still work.
 TEST_F(MultiLineBoxes, AFullBoxTakesNoMoreKeys)

@@ -1,5 +1,8 @@
 #include "shell/ui/MultiLineBox.h"
 
+#include "shell/ui/CommitRange.h"
+#include "shell/ui/KeyFilter.h"
+
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,21 +24,6 @@ QString asHeld(QString text)
     return text;
 }
 
-// Whether the box types a key's text: what Qt's own text boxes take as
-// input. Ctrl and Ctrl+Shift make commands (Ctrl+Z), except for the
-// formatting characters that some keyboards type with them.
-bool typesText(const QKeyEvent* e)
-{
-    const QString text = e->text();
-    if (text.isEmpty()) return false;
-    const QChar c = text.front();
-    if (c.category() == QChar::Other_Format) return true;
-    const Qt::KeyboardModifiers mods = e->modifiers();
-    if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
-    return c.isPrint() || c == u'\t' || c.category() == QChar::Other_PrivateUse
-        || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
-}
-
 } // namespace
 
 MultiLineBox::MultiLineBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent)
@@ -55,14 +43,6 @@ int MultiLineBox::room() const
     return room(c.selectionEnd() - c.selectionStart());
 }
 
-QString MultiLineBox::fitted(const QString& added, int room)
-{
-    if (added.size() <= room) return added;
-    QString kept = added.left(std::max(0, room));
-    if (!kept.isEmpty() && kept.back().isHighSurrogate()) kept.chop(1);
-    return kept;
-}
-
 // A plain box takes a plain text, whatever other forms come with it.
 bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const { return source && source->hasText(); }
 
@@ -70,7 +50,7 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source)
 {
     if (!canInsertFromMimeData(source) || isReadOnly()) return;
     QMimeData plain;
-    plain.setText(fitted(asHeld(source->text()), room()));
+    plain.setText(CommitRange::fitted(asHeld(source->text()), room()));
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 
@@ -93,7 +73,7 @@ void MultiLineBox::dropEvent(QDropEvent* e)
     QTextCursor dragged = textCursor();
     const bool moves = e->dropAction() == Qt::MoveAction && e->source() == viewport() && dragged.hasSelection();
     const QString added =
-        fitted(asHeld(data->text()), room(moves ? dragged.selectionEnd() - dragged.selectionStart() : 0));
+        CommitRange::fitted(asHeld(data->text()), room(moves ? dragged.selectionEnd() - dragged.selectionStart() : 0));
     at.beginEditBlock();
     if (moves) dragged.removeSelectedText();
     at.insertText(added);
@@ -106,27 +86,19 @@ void MultiLineBox::dropEvent(QDropEvent* e)
 void MultiLineBox::inputMethodEvent(QInputMethodEvent* e)
 {
     // The committed text replaces the selection and the characters the event
-    // names around the caret, of those that are there: a range reaching past
-    // either end of the text replaces only what it covers, and only that
-    // gives room.
-    // The range may name any start and length a number can hold: it is
-    // measured in a wider number, so that no sum overflows, and clamped to
-    // the text before it is used.
+    // names around the caret, of those that are there (CommitRange), and only
+    // those give room.
     const QTextCursor c = textCursor();
     const int caret = c.selectionStart();
-    const int length = document()->characterCount() - 1 - (c.selectionEnd() - caret);
-    const qint64 start = qint64(caret) + e->replacementStart();
-    const auto from = int(std::clamp<qint64>(start, 0, length));
-    const auto to = int(std::clamp<qint64>(start + std::max(0, e->replacementLength()), from, length));
+    QString rest = toPlainText();
+    rest.remove(caret, c.selectionEnd() - caret);
     const QString commit = asHeld(e->commitString());
-    const int fits = room() + (to - from);
-    if (commit.size() <= fits && commit == e->commitString() && from - caret == e->replacementStart()
-        && to - from == e->replacementLength())
-        return QPlainTextEdit::inputMethodEvent(e);
-    QInputMethodEvent cut(e->preeditString(), e->attributes());
-    cut.setCommitString(fitted(commit, fits), from - caret, to - from);
-    QPlainTextEdit::inputMethodEvent(&cut);
-    e->setAccepted(cut.isAccepted());
+    const auto cut = CommitRange::clamped(*e, commit, rest, caret, maxLength);
+    if (!cut) return QPlainTextEdit::inputMethodEvent(e);
+    QInputMethodEvent taken(e->preeditString(), e->attributes());
+    taken.setCommitString(cut->text, cut->start, cut->length);
+    QPlainTextEdit::inputMethodEvent(&taken);
+    e->setAccepted(taken.isAccepted());
 }
 
 // Tab reaches the box only when its window has no other stop to move to.
@@ -152,7 +124,7 @@ void MultiLineBox::keyPressEvent(QKeyEvent* e)
     }
     const QString text = e->text();
     const bool newLine = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & Qt::ControlModifier);
-    const bool types = newLine || typesText(e);
+    const bool types = newLine || KeyFilter::insertsText(e, true);
     const int adds = newLine ? 1 : int(text.size());
     if (!types || isReadOnly() || adds <= room()) return QPlainTextEdit::keyPressEvent(e);
     if (newLine || room() == 0) {
@@ -160,7 +132,7 @@ void MultiLineBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     QKeyEvent cut(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
-                  e->nativeModifiers(), fitted(text, room()), e->isAutoRepeat(), e->count(), e->device());
+                  e->nativeModifiers(), CommitRange::fitted(text, room()), e->isAutoRepeat(), e->count(), e->device());
     QPlainTextEdit::keyPressEvent(&cut);
     e->setAccepted(cut.isAccepted());
 }

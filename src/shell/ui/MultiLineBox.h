@@ -27,7 +27,5 @@ private:
     int room(int replaced) const;
     // ... in place of its selection, as a paste or a key takes them.
     int room() const;
-    // `added` cut to `room` characters, never between the halves of a surrogate pair.
-    static QString fitted(const QString& added, int room);
     void leaveTheWindow(bool forward);
 };

@@ -1,24 +1,18 @@
 #include "shell/ui/NumberBox.h"
 
 #include "runtime/Error.h"
-#include "runtime/Parse.h"
+#include "shell/ui/CommitRange.h"
 
 #include <QAbstractSpinBox>
-#include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QtDebug>
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -37,34 +31,15 @@ int shiftState(const QKeyEvent* k)
     return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
 }
 
-QString textOf(int code)
-{
-    const auto c = char32_t(code);
-    return QString::fromUcs4(&c, 1);
-}
-
 } // namespace
 
-bool NumberBox::Keys::takes(char32_t c, QStringView text) const
+NumberBox::NumberBox(QLineEdit* box) : QObject(box), box_(box), reading_(box->text()), edits_(box)
 {
-    const QString ch = textOf(int(c));
-    if (!allowed.contains(ch)) return false;
-    return !(once.contains(ch) && text.contains(ch));
-}
-
-void NumberBox::Keys::filter(int& keyAscii, QStringView text) const
-{
-    if (keyAscii <= 0 || !takes(char32_t(keyAscii), text)) keyAscii = 0;
-}
-
-NumberBox::NumberBox(QLineEdit* box) : QObject(box), box_(box), lastReadable_(box->text())
-{
-    current_ = lastRead_ = readText(box->text());
     setObjectName(kName);
     box->setCursorPosition(0);
     box->installEventFilter(this);
     // The box announces a user's edit just before the change it makes.
-    connect(box, &QLineEdit::textEdited, this, [this] { edit_.announced = true; });
+    connect(box, &QLineEdit::textEdited, this, [this] { edits_.announce(); });
     connect(box, &QLineEdit::textChanged, this, &NumberBox::textChanged);
 }
 
@@ -90,38 +65,37 @@ void NumberBox::attachAll(QWidget* root)
 
 NumberBox& NumberBox::accepts(const Keys& keys)
 {
-    filter_ = [keys](int& k, QStringView text) { keys.filter(k, text); };
+    keys_.accepts(keys);
     return *this;
 }
 
 NumberBox& NumberBox::accepts(std::function<Keys()> keysNow)
 {
-    filter_ = [keysNow = std::move(keysNow)](int& k, QStringView text) { keysNow().filter(k, text); };
+    keys_.accepts(std::move(keysNow));
     return *this;
 }
 
 NumberBox& NumberBox::accepts(TextFilter filter)
 {
-    filter_ = filter;
+    keys_.accepts(filter);
     return *this;
 }
 
 NumberBox& NumberBox::accepts(CharFilter filter)
 {
-    filter_ = [filter](int& k, QStringView) { filter(k); };
+    keys_.accepts(filter);
     return *this;
 }
 
 NumberBox& NumberBox::within(std::optional<double> minimum, std::optional<double> maximum)
 {
-    minimum_ = minimum;
-    maximum_ = maximum;
+    reading_.within(minimum, maximum);
     return *this;
 }
 
 NumberBox& NumberBox::onKeyPress(KeyPress f)
 {
-    press_ = std::move(f);
+    keys_.onKeyPress(std::move(f));
     return *this;
 }
 
@@ -133,10 +107,7 @@ NumberBox& NumberBox::onKeyUp(KeyCode f)
 
 NumberBox& NumberBox::reads(Reading read)
 {
-    reads_ = true;
-    read_ = std::move(read);
-    lastReadable_ = box_->text();
-    current_ = lastRead_ = readText(lastReadable_);
+    reading_.reads(std::move(read), box_->text());
     return *this;
 }
 
@@ -148,7 +119,7 @@ NumberBox& NumberBox::keeps(std::function<double()> kept, Reading read)
 
 NumberBox& NumberBox::takesAnyText()
 {
-    keepsReadable_ = false;
+    reading_.takesAnyText();
     return reads();
 }
 
@@ -161,55 +132,16 @@ void NumberBox::write(const QString& text, Write kind)
     // Qt's setText would clear the user's undo and redo and move the caret
     // even where the text stands already.
     if (text == box_->text()) return;
-    const bool whole = edit_.kind == Edit::Kind::LetGo
-        || (edit_.changing && kind == Write::Shown && edit_.left.isEmpty());
-    {
-        QScopedValueRollback<std::optional<Write>> writing(edit_.writing, kind);
-        box_->setText(text);
-    }
-    const auto n = int(box_->text().size());
-    if (whole) {
-        selectWhole();
-    } else if (!edit_.changing) {
-        box_->setCursorPosition(0);
-    } else if (kind != Write::Shown) {
-        const int anchor = std::min(edit_.anchor, n), caret = std::min(edit_.caret, n);
-        if (anchor == caret) box_->setCursorPosition(caret);
-        else box_->setSelection(anchor, caret - anchor);
-    } else {
-        box_->setCursorPosition(caretInTidied(box_->text()));
-    }
+    edits_.write(text, kind);
 }
 
-// Where the caret the edit left stands in the text the window made of the
-// edit's text: the two share a head and a tail, and the caret keeps its
-// place from the start within the head, from the end within the tail
-// ("05" with the caret after the "0" tidied to "5": before the "5"); inside
-// what the window changed, it goes to the nearest end of the change.
-int NumberBox::caretInTidied(const QString& tidied) const
-{
-    const QString& left = edit_.left;
-    const auto u = int(left.size()), t = int(tidied.size());
-    int head = 0;
-    while (head < u && head < t && left[head] == tidied[head]) ++head;
-    int tail = 0;
-    while (tail < u - head && tail < t - head && left[u - 1 - tail] == tidied[t - 1 - tail]) ++tail;
-    const int caret = std::clamp(edit_.caretLeft, 0, u);
-    if (caret <= head) return caret;
-    if (caret >= u - tail) return t - (u - caret);
-    return std::clamp(caret, head, t - tail);
-}
-
-void NumberBox::selectWhole()
-{
-    const auto n = int(box_->text().size());
-    box_->setSelection(n, -n);
-}
+void NumberBox::selectWhole() { BoxEdits::selectWhole(box_); }
 
 void NumberBox::textChanged(const QString& text)
 {
-    const bool announced = std::exchange(edit_.announced, false);
-    if (edit_.writing) {
+    if (edits_.mirroring()) return;
+    const bool announced = edits_.takeAnnounced();
+    if (edits_.writing()) {
         readAndReport(text, false);
         return;
     }
@@ -220,131 +152,59 @@ void NumberBox::textChanged(const QString& text)
                  qPrintable(text));
         if (strayWriteSeen()) strayWriteSeen()(box_, text);
     }
-    QScopedValueRollback<bool> changing(edit_.changing, true);
-    QScopedValueRollback<QString> left(edit_.left, text);
-    QScopedValueRollback<int> caretLeft(edit_.caretLeft, box_->cursorPosition());
+    BoxEdits::Change change(edits_, text);
     readAndReport(text, true);
-}
-
-NumberBox::Read NumberBox::readText(const QString& text) const
-{
-    try {
-        return {read_ ? read_(text) : rt::val(text), std::nullopt};
-    } catch (const rt::RuntimeError& e) {
-        // A text beyond the double range reads as the infinity on its side.
-        const double inf = std::numeric_limits<double>::infinity();
-        return {text.trimmed().startsWith(u'-') ? -inf : inf, e.code()};
-    }
+    change.handled();
 }
 
 double NumberBox::number() const
 {
-    const Read r = reads_ ? current_ : readText(box_->text());
+    const NumberReading::Read r = reading_.current(box_->text());
     if (r.error) throw rt::RuntimeError(*r.error);
     return r.value;
 }
 
-// Whether the user's edit may hold a number below the minimum: one that
-// builds or takes apart a number a step at a time, as typing does. What a
-// paste, a drop or the middle button brings is a whole text, checked at once.
-bool NumberBox::holds(const QString& text) const
-{
-    using K = Edit::Kind;
-    switch (edit_.kind) {
-    case K::Typed:
-    case K::InputMethod:
-    case K::DeleteKey:
-    case K::Cut:
-    case K::Undo:
-    case K::Redo:
-    case K::MenuDeletion: return true;
-    case K::Mouse: {
-        // A drag that moved the selection out of the box takes it away as a
-        // cut does: the text left is the one found less its selection.
-        const int from = std::min(edit_.anchor, edit_.caret), length = std::abs(edit_.caret - edit_.anchor);
-        return length > 0 && text == edit_.found.left(from) + edit_.found.mid(from + length);
-    }
-    case K::None:
-    case K::Paste:
-    case K::Drop:
-    case K::Menu:
-    case K::LetGo: return false;
-    }
-    return false;
-}
-
 void NumberBox::readAndReport(const QString& text, bool byUser)
 {
-    if (!reads_) return;
+    if (!reading_.isReading()) return;
     // The last readable text put back: the window has taken it already.
-    if (edit_.writing == Write::Restored) {
-        current_ = lastRead_;
+    if (edits_.writing() == Write::Restored) {
+        reading_.restored();
         return;
     }
-    current_ = readText(text);
-    if (current_.error) {
-        const rt::RuntimeError e(*current_.error);
-        if (e.code() != rt::Err::Overflow) {
-            // A text the box's reading refuses as no number is an error of
-            // the change, reported as its handler would report it.
-            rt::report(e);
-            return;
-        }
-        // The user's text goes back; the program's own is never refused.
-        if (keepsReadable_ && byUser) {
-            rt::report(e);
-            write(lastReadable_, Write::Restored);
-            return;
-        }
-    } else {
-        lastReadable_ = text;
-        lastRead_ = current_;
+    using O = NumberReading::Outcome;
+    const O o = reading_.take(text, byUser, byUser && edits_.holds(text));
+    switch (o.kind) {
+    case O::Ignored:
+    case O::Held: return;
+    case O::NoNumber:
+        // A text the box's reading refuses as no number is an error of the
+        // change, reported as its handler would report it.
+        rt::report(rt::RuntimeError(*o.error));
+        return;
+    case O::BeyondRange:
+        rt::report(rt::RuntimeError(*o.error));
+        write(reading_.lastReadable(), Write::Restored);
+        return;
+    case O::Taken: break;
     }
-    const double value = current_.value;
-    // A prefix of a number above the minimum may read below it ("1" of
-    // "1.3"): while the user edits, such a number is held, not refused.
-    held_ = byUser && minimum_ && value < *minimum_ && !(maximum_ && value > *maximum_) && holds(text);
-    if (held_) return;
-    emit changed(value);
-    if (byUser) emit edited(value);
+    emit changed(o.value);
+    if (byUser) emit edited(o.value);
 }
 
 // A number held below its minimum goes to the window, no longer as an edit,
 // so that the window refuses it.
 void NumberBox::letGo()
 {
-    if (!held_) return;
-    held_ = false;
-    QScopedValueRollback<Edit::Kind> lettingGo(edit_.kind, Edit::Kind::LetGo);
+    if (!reading_.held()) return;
+    reading_.letGo();
+    BoxEdits::LettingGo lettingGo(edits_);
     readAndReport(box_->text(), false);
-}
-
-void NumberBox::begin(Edit::Kind kind)
-{
-    edit_.kind = kind;
-    edit_.found = box_->text();
-    edit_.caret = box_->cursorPosition();
-    edit_.anchor = edit_.caret;
-    if (box_->hasSelectedText()) {
-        const int start = box_->selectionStart(), end = start + int(box_->selectedText().size());
-        edit_.anchor = edit_.caret == start ? end : start;
-    }
-}
-
-NumberBox::Edit::Kind NumberBox::kindOf(const QKeyEvent* k)
-{
-    using K = Edit::Kind;
-    if (k->matches(QKeySequence::Paste)) return K::Paste;
-    if (k->matches(QKeySequence::Cut)) return K::Cut;
-    if (k->matches(QKeySequence::Undo)) return K::Undo;
-    if (k->matches(QKeySequence::Redo)) return K::Redo;
-    if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) return K::DeleteKey;
-    return K::Typed;
 }
 
 bool NumberBox::eventFilter(QObject*, QEvent* e)
 {
-    using K = Edit::Kind;
+    using K = BoxEdits::Kind;
     switch (e->type()) {
     case QEvent::FocusIn: {
         // Reached by the keyboard, the box selects its whole text, with the
@@ -363,7 +223,7 @@ bool NumberBox::eventFilter(QObject*, QEvent* e)
         // the held text. A closing window has dropped it (windowCloses).
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
-            edit_.kind = K::None;
+            edits_.begin(K::None);
             letGo();
         }
         return false;
@@ -388,51 +248,28 @@ bool NumberBox::eventFilter(QObject*, QEvent* e)
     case QEvent::ContextMenu:
         if (box_->contextMenuPolicy() != Qt::DefaultContextMenu) return false;
         e->accept();
-        return contextMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
-    case QEvent::Drop: begin(K::Drop); return false;
-    case QEvent::MouseButtonPress: begin(K::Mouse); return false;
+        edits_.popupMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    case QEvent::Drop: edits_.begin(K::Drop); return false;
+    case QEvent::MouseButtonPress: edits_.begin(K::Mouse); return false;
     default: return false;
     }
-}
-
-// The box's own menu, as the box would open it, whose choice says which
-// edit comes: the menu tells of it before the box makes it. The choices are
-// known by the box's own captions for them.
-bool NumberBox::contextMenu(const QPoint& globalPos)
-{
-    begin(Edit::Kind::Menu);
-    QMenu* menu = box_->createStandardContextMenu();
-    if (!menu) return true;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &QMenu::triggered, this, [this](const QAction* a) {
-        using K = Edit::Kind;
-        const QString caption = a->text().section(u'\t', 0, 0);
-        const std::pair<const char*, K> kinds[] = {
-            {"&Undo", K::Undo}, {"&Redo", K::Redo}, {"Cu&t", K::Cut}, {"&Paste", K::Paste}, {"Delete", K::MenuDeletion},
-        };
-        for (const auto& [text, kind] : kinds)
-            if (caption == QLineEdit::tr(text)) begin(kind);
-    });
-    menu->popup(globalPos);
-    return true;
 }
 
 bool NumberBox::keyPress(QKeyEvent* k)
 {
     const int code = k->key();
     if (code == Qt::Key_Return || code == Qt::Key_Enter) letGo();
-    begin(kindOf(k));
+    // Undo and redo walk the box's own record of its edits.
+    if (k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo)) {
+        if (k->matches(QKeySequence::Undo)) edits_.undo();
+        else edits_.redo();
+        return true;
+    }
+    edits_.begin(BoxEdits::kindOf(k));
     const QString text = k->text();
-    // Tab moves the focus and Delete edits: like arrows, they type no
-    // character. Nor does a key with Ctrl (or Ctrl and Shift): it is a
-    // command to the box (Ctrl+Z undoes), whatever text it carries, save the
-    // formatting characters some keyboards type with it.
-    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
-    const bool command = (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))
-        && !text.isEmpty() && text.front().category() != QChar::Other_Format;
-    const bool typesNothing = code == Qt::Key_Tab || code == Qt::Key_Backtab || code == Qt::Key_Delete || command;
-    if ((!press_ && !filter_) || text.isEmpty() || typesNothing) return false;
-    const QString taken = filtered(text, k->modifiers() & Qt::KeypadModifier);
+    if (!keys_.filters() || !KeyFilter::types(k)) return false;
+    const QString taken = keys_.filtered(text, box_->text(), k->modifiers() & Qt::KeypadModifier);
     if (taken.isEmpty()) return true;
     // The box takes the characters now, as an edit, so that the window can
     // hold a number typed below its minimum. Characters the filter changed
@@ -447,25 +284,9 @@ bool NumberBox::keyPress(QKeyEvent* k)
     return true;
 }
 
-QString NumberBox::filtered(const QString& text, bool keypad) const
-{
-    const QString before = box_->text();
-    QString taken;
-    for (const char32_t c : text.toUcs4()) {
-        int code = int(c);
-        // The keypad's decimal key types "," on a decimal-comma keyboard;
-        // every number here is written with ".", so that key types one.
-        if (keypad && code == ',') code = '.';
-        if (press_) press_(code);
-        const QString soFar = before + taken;
-        if (code > 0 && filter_) filter_(code, soFar);
-        if (code > 0) taken += textOf(code);
-    }
-    return taken;
-}
-
 // What an input method commits is typed: each character passes the filter as
-// a key would, and the box takes those that pass, in one edit.
+// a key would, and the box takes those that pass, in one edit, at the place
+// the commit names within the text.
 bool NumberBox::inputMethod(QInputMethodEvent* e)
 {
     // A box that only shows results takes no text, from a key or otherwise.
@@ -474,23 +295,23 @@ bool NumberBox::inputMethod(QInputMethodEvent* e)
         return true;
     }
     const QString commit = e->commitString();
-    if (commit.isEmpty()) return false;
-    begin(Edit::Kind::InputMethod);
-    if (!press_ && !filter_) return false;
-    const QString taken = filtered(commit, false);
-    if (taken == commit) {
-        box_->event(e);
-    } else {
-        QInputMethodEvent filtered(e->preeditString(), e->attributes());
-        filtered.setCommitString(taken, e->replacementStart(), e->replacementLength());
-        box_->event(&filtered);
-    }
+    if (!commit.isEmpty()) edits_.begin(BoxEdits::Kind::InputMethod);
+    const QString taken = commit.isEmpty() || !keys_.filters() ? commit : keys_.filtered(commit, box_->text(), false);
+    const QString text = box_->text();
+    const int caret = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
+    const QString rest = text.left(caret) + text.mid(caret + int(box_->selectedText().size()));
+    const auto cut = CommitRange::clamped(*e, taken, rest, caret, box_->maxLength());
+    if (!cut) return false;
+    QInputMethodEvent clamped(e->preeditString(), e->attributes());
+    clamped.setCommitString(cut->text, cut->start, cut->length);
+    box_->event(&clamped);
+    e->setAccepted(clamped.isAccepted());
     return true;
 }
 
 void NumberBox::windowCloses(const QWidget* root)
 {
-    for (NumberBox* n : root->findChildren<NumberBox*>(kName)) n->held_ = false;
+    for (NumberBox* n : root->findChildren<NumberBox*>(kName)) n->reading_.letGo();
 }
 
 std::optional<double> NumberBox::kept() const

@@ -30,40 +30,32 @@
 // from the box's menu. Nothing runs on a held number. A paste, a drop and
 // the program's writes are checked at once.
 //
-// Which of these an edit is, and what it found and left, is one record
-// (`Edit`), set where the edit begins (a key press, an input-method commit,
-// a choice from the box's menu, a drop, a mouse press) and read where the
-// text's change is handled and where a write places the caret.
+// The controller is made of three parts, each readable alone: the key
+// filter (KeyFilter: which characters a key or a commit brings), the number
+// reading with its bounds and hold (NumberReading), and the record of the
+// user's edits (BoxEdits: the edit under way, the history that undo and redo
+// walk, the box's menu, and where a program's write leaves the caret). An
+// input method's commit lands where CommitRange clamps it.
 //
-// Where a program's write leaves the caret:
-//   - inside the handling of the user's edit of the same box: a refused
-//     text put back (`putBack`) has the caret and the selection the edit
-//     found; a text the window tidies (`show`) has the caret at the same
-//     place in the text as the edit left it (characters dropped before it
-//     move it back with them), and a text written into a box the edit
-//     emptied stands selected, so that the next key replaces it;
-//   - when a held number is let go: the whole text selected;
-//   - anywhere else: at the start, so a long number shows its sign and
-//     leading digits.
 // A write of the text the box holds already changes nothing, neither the
 // caret nor the user's undo and redo.
 // A box reached by Tab has its whole text selected with the caret at the
-// start, for the same reason.
+// start, so that a long number shows its sign and leading digits.
 //
 // A box that reads keeps its number within the double range: a user's text
 // beyond it is reported once and the box goes back to its last readable text,
 // which its window has taken already, so no handler runs on it again. A box
 // that only shows results never reads, and takes no input method's text, as
 // it takes no key: it tells input methods so.
+#include "shell/ui/BoxEdits.h"
+#include "shell/ui/KeyFilter.h"
+#include "shell/ui/NumberReading.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringView>
 #include <functional>
 #include <optional>
-
-namespace rt {
-enum class Err;
-}
 
 class QEvent;
 class QInputMethodEvent;
@@ -75,23 +67,12 @@ class QWidget;
 class NumberBox : public QObject {
     Q_OBJECT
 public:
-    // The characters a box takes: those of `allowed`, each of `once` only
-    // while the text (selected characters included) does not hold it yet.
-    struct Keys {
-        QString allowed;
-        QString once;
-        bool takes(char32_t c, QStringView text) const;
-        // Sets the character code to 0 when the character is refused.
-        void filter(int& keyAscii, QStringView text) const;
-    };
-    using KeyPress = std::function<void(int& keyAscii)>;
+    using Keys = KeyFilter::Keys;
+    using KeyPress = KeyFilter::KeyPress;
     using KeyCode = std::function<void(int& keyCode, int shift)>; // shift: 1 Shift, 2 Ctrl, 4 Alt
-    using Reading = std::function<double(QStringView)>;
-    // A filter over the character and the box's text as it stands, or over
-    // the character alone; each sets the code to 0 to refuse it.
-    using TextFilter = void (*)(int& keyAscii, QStringView text);
-    using CharFilter = void (*)(int& keyAscii);
-
+    using Reading = NumberReading::Reading;
+    using TextFilter = KeyFilter::TextFilter;
+    using CharFilter = KeyFilter::CharFilter;
     // The controller of `box`, made on first use; it lives as long as the box.
     static NumberBox& of(QLineEdit* box);
     static NumberBox* find(const QLineEdit* box);
@@ -128,8 +109,8 @@ public:
     // The bounds of the box's number. One below the minimum is held while the
     // user edits it; the window's range check refuses it once it is let go.
     NumberBox& within(std::optional<double> minimum, std::optional<double> maximum = std::nullopt);
-    std::optional<double> minimum() const { return minimum_; }
-    std::optional<double> maximum() const { return maximum_; }
+    std::optional<double> minimum() const { return reading_.minimum(); }
+    std::optional<double> maximum() const { return reading_.maximum(); }
 
     // The number the box's text reads as, by the box's reading, read once
     // when the text changed. A text beyond the double range, or one the
@@ -137,8 +118,8 @@ public:
     double number() const;
 
     // True for a box whose text the window reads as a number on every change.
-    bool isReading() const { return reads_; }
-    bool takesTextBeyondTheRange() const { return !keepsReadable_; }
+    bool isReading() const { return reading_.isReading(); }
+    bool takesTextBeyondTheRange() const { return !reading_.keepsReadable(); }
 
     // The program's write. The change handlers run on it as on any change.
     void show(const QString& text);
@@ -149,7 +130,7 @@ public:
 
     // A number below the box's minimum that the user is still editing: no
     // handler has seen it, and the window keeps its value until it is let go.
-    bool held() const { return held_; }
+    bool held() const { return reading_.held(); }
 
     // The number the window keeps for the box, for a box that declared one
     // (`keeps`).
@@ -170,81 +151,18 @@ protected:
 
 private:
     explicit NumberBox(QLineEdit* box);
-    enum class Write {
-        Shown,
-        PutBack,
-        // The last readable text put back in place of one beyond the double
-        // range: the window has taken it already.
-        Restored,
-    };
-    // The user's edit in progress: what the gesture was, the text and
-    // selection it found, and, once its change came, the text it left and
-    // where it left the caret.
-    struct Edit {
-        enum class Kind {
-            None, // no gesture in the box since the user left it
-            Typed, // a key that types or edits (Backspace, a shortcut) but those below
-            InputMethod,
-            DeleteKey,
-            Cut,
-            Undo,
-            Redo,
-            MenuDeletion,
-            Paste,
-            Drop,
-            Mouse, // a press: the middle button pastes, the left one may drag the selection away
-            Menu, // the box's menu is open, nothing chosen from it yet
-            LetGo, // not the user's: a held number is given to the window to check
-        };
-        Kind kind = Kind::None;
-        // The box announced the change that comes next as the user's edit.
-        bool announced = false;
-        QString found;
-        int anchor = 0;
-        int caret = 0;
-        // True while the edit's change is being handled, the window's writes
-        // in reply included.
-        bool changing = false;
-        QString left;
-        int caretLeft = 0;
-        // The program's write under way, if any, and which.
-        std::optional<Write> writing;
-    };
-    // The reading of a text: its number, or the error reading it raised.
-    struct Read {
-        double value = 0;
-        std::optional<rt::Err> error;
-    };
+    using Write = BoxEdits::Write;
     void write(const QString& text, Write kind);
-    int caretInTidied(const QString& tidied) const;
     void textChanged(const QString& text);
     void readAndReport(const QString& text, bool byUser);
-    Read readText(const QString& text) const;
-    bool holds(const QString& text) const;
-    void begin(Edit::Kind kind);
-    static Edit::Kind kindOf(const QKeyEvent* k);
     bool keyPress(QKeyEvent* k);
     bool inputMethod(QInputMethodEvent* e);
-    bool contextMenu(const QPoint& globalPos);
-    // The characters of `text` the key-press handler and the filter let
-    // through, each judged against the box's text with those before it.
-    QString filtered(const QString& text, bool keypad) const;
     void letGo();
 
     QLineEdit* box_;
-    std::function<void(int&, QStringView)> filter_;
-    KeyPress press_;
+    KeyFilter keys_;
     KeyCode up_;
     std::function<double()> kept_;
-    Reading read_;
-    std::optional<double> minimum_, maximum_;
-    // The box's text read when it changed, and the last text that read as a
-    // number within the double range, with its reading.
-    Read current_;
-    QString lastReadable_;
-    Read lastRead_;
-    bool reads_ = false;
-    bool keepsReadable_ = true;
-    bool held_ = false;
-    Edit edit_;
+    NumberReading reading_;
+    BoxEdits edits_;
 };

@@ -1,0 +1,291 @@
+#include "shell/ui/BoxEdits.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QStyleHints>
+#include <algorithm>
+
+BoxEdits::BoxEdits(QLineEdit* box)
+    : box_(box), shown_(box->text()),
+      undo_(action(QLineEdit::tr("&Undo"), "edit-undo", QKeySequence::Undo, &BoxEdits::undo)),
+      redo_(action(QLineEdit::tr("&Redo"), "edit-redo", QKeySequence::Redo, &BoxEdits::redo)),
+      cut_(action(QLineEdit::tr("Cu&t"), "edit-cut", QKeySequence::Cut, &BoxEdits::cut)),
+      copy_(action(QLineEdit::tr("&Copy"), "edit-copy", QKeySequence::Copy, nullptr)),
+      paste_(action(QLineEdit::tr("&Paste"), "edit-paste", QKeySequence::Paste, &BoxEdits::paste)),
+      delete_(action(QLineEdit::tr("Delete"), "edit-delete", QKeySequence::UnknownKey, &BoxEdits::deleteSelection)),
+      selectAll_(action(QLineEdit::tr("Select All"), "select-all", QKeySequence::SelectAll, nullptr))
+{
+    connect(copy_, &QAction::triggered, box_, &QLineEdit::copy);
+    connect(selectAll_, &QAction::triggered, box_, &QLineEdit::selectAll);
+}
+
+QAction* BoxEdits::action(const QString& caption, const char* name, int standardKey, void (BoxEdits::*run)())
+{
+    QString text = caption;
+    const QKeySequence keys(static_cast<QKeySequence::StandardKey>(standardKey));
+    if (!keys.isEmpty() && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)
+        && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+        text += u'\t' + keys.toString(QKeySequence::NativeText);
+    auto* a = new QAction(text, this);
+    a->setObjectName(QLatin1String(name));
+    if (run) connect(a, &QAction::triggered, this, run);
+    return a;
+}
+
+void BoxEdits::begin(Kind kind)
+{
+    edit_.kind = kind;
+    edit_.replied = false;
+    edit_.found = box_->text();
+    edit_.caret = box_->cursorPosition();
+    edit_.anchor = edit_.caret;
+    if (box_->hasSelectedText()) {
+        const int start = box_->selectionStart(), end = start + int(box_->selectedText().size());
+        edit_.anchor = edit_.caret == start ? end : start;
+    }
+}
+
+BoxEdits::Kind BoxEdits::kindOf(const QKeyEvent* k)
+{
+    if (k->matches(QKeySequence::Paste)) return Kind::Paste;
+    if (k->matches(QKeySequence::Cut)) return Kind::Cut;
+    if (k->matches(QKeySequence::Undo)) return Kind::Undo;
+    if (k->matches(QKeySequence::Redo)) return Kind::Redo;
+    if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) return Kind::DeleteKey;
+    return Kind::Typed;
+}
+
+bool BoxEdits::holds(const QString& text) const
+{
+    switch (edit_.kind) {
+    case Kind::Typed:
+    case Kind::InputMethod:
+    case Kind::DeleteKey:
+    case Kind::Cut:
+    case Kind::Undo:
+    case Kind::Redo:
+    case Kind::MenuDeletion: return true;
+    case Kind::Mouse: {
+        // A drag that moved the selection out of the box takes it away as a
+        // cut does: the text left is the one found less its selection.
+        const int from = std::min(edit_.anchor, edit_.caret), length = std::abs(edit_.caret - edit_.anchor);
+        return length > 0 && text == edit_.found.left(from) + edit_.found.mid(from + length);
+    }
+    case Kind::None:
+    case Kind::Paste:
+    case Kind::Drop:
+    case Kind::Menu:
+    case Kind::LetGo: return false;
+    }
+    return false;
+}
+
+BoxEdits::Change::Change(BoxEdits& edits, const QString& text) : edits_(edits)
+{
+    Edit& e = edits_.edit_;
+    e.changing = true;
+    e.left = text;
+    e.caretLeft = edits_.box_->cursorPosition();
+}
+
+BoxEdits::Change::~Change() { edits_.edit_.changing = false; }
+
+void BoxEdits::Change::handled() { edits_.recordChange(); }
+
+// The user's change, answered by the window: a step of the history, or,
+// for an undo or redo, a walk along it.
+void BoxEdits::recordChange()
+{
+    const QString now = box_->text();
+    if (walkingTo_) {
+        done_ = *walkingTo_;
+    } else if (now != shown_) {
+        steps_.resize(done_);
+        Step s{shown_, int(shown_.size()), int(shown_.size()), now, box_->cursorPosition()};
+        if (edit_.found == shown_) {
+            s.anchor = edit_.anchor;
+            s.caret = edit_.caret;
+        }
+        steps_.append(s);
+        done_ = int(steps_.size());
+    }
+    shown_ = now;
+    // The window's write took Qt's own history of the box, and an undo or
+    // redo is written as the program writes.
+    if (edit_.replied || walkingTo_) mirror();
+}
+
+void BoxEdits::write(const QString& text, Write kind)
+{
+    const bool whole =
+        edit_.kind == Kind::LetGo || (edit_.changing && kind == Write::Shown && edit_.left.isEmpty());
+    {
+        QScopedValueRollback<std::optional<Write>> writing(edit_.writing, kind);
+        box_->setText(text);
+    }
+    const auto n = int(box_->text().size());
+    if (edit_.changing) {
+        edit_.replied = true;
+    } else {
+        steps_.clear();
+        done_ = 0;
+        shown_ = box_->text();
+    }
+    if (whole) {
+        selectWhole(box_);
+    } else if (!edit_.changing) {
+        box_->setCursorPosition(0);
+    } else if (kind != Write::Shown) {
+        const int anchor = std::min(edit_.anchor, n), caret = std::min(edit_.caret, n);
+        if (anchor == caret) box_->setCursorPosition(caret);
+        else box_->setSelection(anchor, caret - anchor);
+    } else {
+        box_->setCursorPosition(caretInTidied(box_->text()));
+    }
+}
+
+// Where the caret the edit left stands in the text the window made of the
+// edit's text: the two share a head and a tail, and the caret keeps its
+// place from the start within the head, from the end within the tail
+// ("05" with the caret after the "0" tidied to "5": before the "5"); inside
+// what the window changed, it goes to the nearest end of the change.
+int BoxEdits::caretInTidied(const QString& tidied) const
+{
+    const QString& left = edit_.left;
+    const auto u = int(left.size()), t = int(tidied.size());
+    int head = 0;
+    while (head < u && head < t && left[head] == tidied[head]) ++head;
+    int tail = 0;
+    while (tail < u - head && tail < t - head && left[u - 1 - tail] == tidied[t - 1 - tail]) ++tail;
+    const int caret = std::clamp(edit_.caretLeft, 0, u);
+    if (caret <= head) return caret;
+    if (caret >= u - tail) return t - (u - caret);
+    return std::clamp(caret, head, t - tail);
+}
+
+void BoxEdits::selectWhole(QLineEdit* box)
+{
+    const auto n = int(box->text().size());
+    box->setSelection(n, -n);
+}
+
+bool BoxEdits::canUndo() const { return !box_->isReadOnly() && done_ > 0; }
+
+bool BoxEdits::canRedo() const { return !box_->isReadOnly() && done_ < steps_.size(); }
+
+void BoxEdits::undo()
+{
+    if (!canUndo()) return;
+    const Step s = steps_[done_ - 1];
+    walk(done_ - 1, s.before, Kind::Undo);
+    if (!edit_.replied && box_->text() == s.before) {
+        if (s.anchor == s.caret) box_->setCursorPosition(s.caret);
+        else box_->setSelection(s.anchor, s.caret - s.anchor);
+    }
+}
+
+void BoxEdits::redo()
+{
+    if (!canRedo()) return;
+    const Step s = steps_[done_];
+    walk(done_ + 1, s.after, Kind::Redo);
+    if (!edit_.replied && box_->text() == s.after) box_->setCursorPosition(s.caretAfter);
+}
+
+// An undo or redo is the user's edit: the box's change handling takes it
+// as it takes a typed key, and the window answers it.
+void BoxEdits::walk(int to, const QString& text, Kind kind)
+{
+    begin(kind);
+    QScopedValueRollback<std::optional<int>> walking(walkingTo_, to);
+    announce();
+    box_->setText(text);
+    announced_ = false;
+}
+
+// Qt keeps a history of the box's own, which anything that asks the box
+// (isUndoAvailable, isRedoAvailable) reads, and which a program's write
+// clears: it is set to offer what this record offers, the text before and
+// the text after the box's. An empty text cannot stand between two steps
+// of it (Qt joins a deletion of the whole text to the typing that follows),
+// so there it offers the way back only.
+void BoxEdits::mirror()
+{
+    if (box_->isReadOnly()) return;
+    QScopedValueRollback<bool> mirroring(mirroring_, true);
+    const QString now = box_->text();
+    const int caret = box_->cursorPosition();
+    int anchor = caret;
+    if (box_->hasSelectedText()) {
+        const int start = box_->selectionStart(), end = start + int(box_->selectedText().size());
+        anchor = caret == start ? end : start;
+    }
+    box_->setText(canUndo() ? steps_[done_ - 1].before : now);
+    if (canUndo()) {
+        box_->selectAll();
+        box_->insert(now);
+    }
+    if (canRedo() && !(now.isEmpty() && canUndo())) {
+        box_->selectAll();
+        box_->insert(steps_[done_].after);
+        box_->undo();
+    }
+    if (anchor == caret) box_->setCursorPosition(caret);
+    else box_->setSelection(anchor, caret - anchor);
+    announced_ = false;
+}
+
+void BoxEdits::cut()
+{
+    begin(Kind::Cut);
+    box_->cut();
+}
+
+void BoxEdits::paste()
+{
+    begin(Kind::Paste);
+    box_->paste();
+}
+
+void BoxEdits::deleteSelection()
+{
+    begin(Kind::MenuDeletion);
+    box_->del();
+}
+
+void BoxEdits::popupMenu(const QPoint& globalPos)
+{
+    begin(Kind::Menu);
+    const bool editable = !box_->isReadOnly();
+    const bool normal = box_->echoMode() == QLineEdit::Normal;
+    const bool selected = box_->hasSelectedText();
+    auto* menu = new QMenu(box_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (editable) {
+        undo_->setEnabled(canUndo());
+        redo_->setEnabled(canRedo());
+        menu->addAction(undo_);
+        menu->addAction(redo_);
+        menu->addSeparator();
+        cut_->setEnabled(selected && normal);
+        menu->addAction(cut_);
+    }
+    copy_->setEnabled(selected && normal);
+    menu->addAction(copy_);
+    if (editable) {
+        paste_->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+        menu->addAction(paste_);
+        delete_->setEnabled(selected);
+        menu->addAction(delete_);
+    }
+    menu->addSeparator();
+    selectAll_->setEnabled(!box_->text().isEmpty() && box_->selectedText() != box_->text());
+    menu->addAction(selectAll_);
+    menu->popup(globalPos);
+}
