@@ -235,6 +235,14 @@ TEST_F(BoxWriter, AnInputMethodsRangeIsClampedToTheText)
     commit(a, "23", 3, 0);
     EXPECT_EQ(a->text().size(), 32767);
     EXPECT_EQ(a->text().left(5), "11121");
+
+    // The text field of an editable list too.
+    auto* lon = child<QComboBox>(openActive("Geodist"), "CB_Lon_EW_sp");
+    lon->lineEdit()->setFocus();
+    ASSERT_EQ(lon->lineEdit()->text(), "West");
+    lon->lineEdit()->setCursorPosition(2);
+    commit(lon->lineEdit(), "x", 2147483600, 0);
+    EXPECT_EQ(lon->lineEdit()->text(), "Westx");
     EXPECT_TRUE(rec.messages.isEmpty()) << rec.messages.join("; ").toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QInputMethodEvent;
+class QLineEdit;
 
 namespace CommitRange {
 
@@ -37,5 +38,13 @@ struct Commit {
 };
 std::optional<Commit> clamped(const QInputMethodEvent& e, const QString& commit, QStringView text, int caret,
                               int maxLength);
+
+// `box` takes the commit of `e` as `commit` (the event's own, or what the
+// box's filter let through), clamped as above to its text and maxLength.
+void commitTo(QLineEdit* box, QInputMethodEvent* e, const QString& commit);
+
+// The text field of an editable list or a spin box keeps Qt's editing, but
+// not the range of a commit as it comes: it is clamped there too.
+void guard(QLineEdit* box);
 
 } // namespace CommitRange

@@ -58,8 +58,10 @@ void NumberBox::attachAll(QWidget* root)
 {
     for (QLineEdit* box : root->findChildren<QLineEdit*>()) {
         const QWidget* owner = box->parentWidget();
-        if (qobject_cast<const QComboBox*>(owner) || qobject_cast<const QAbstractSpinBox*>(owner)) continue;
-        of(box);
+        if (qobject_cast<const QComboBox*>(owner) || qobject_cast<const QAbstractSpinBox*>(owner))
+            CommitRange::guard(box);
+        else
+            of(box);
     }
 }
 
@@ -297,15 +299,7 @@ bool NumberBox::inputMethod(QInputMethodEvent* e)
     const QString commit = e->commitString();
     if (!commit.isEmpty()) edits_.begin(BoxEdits::Kind::InputMethod);
     const QString taken = commit.isEmpty() || !keys_.filters() ? commit : keys_.filtered(commit, box_->text(), false);
-    const QString text = box_->text();
-    const int caret = box_->hasSelectedText() ? box_->selectionStart() : box_->cursorPosition();
-    const QString rest = text.left(caret) + text.mid(caret + int(box_->selectedText().size()));
-    const auto cut = CommitRange::clamped(*e, taken, rest, caret, box_->maxLength());
-    if (!cut) return false;
-    QInputMethodEvent clamped(e->preeditString(), e->attributes());
-    clamped.setCommitString(cut->text, cut->start, cut->length);
-    box_->event(&clamped);
-    e->setAccepted(clamped.isAccepted());
+    CommitRange::commitTo(box_, e, taken);
     return true;
 }
 

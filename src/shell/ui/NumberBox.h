@@ -77,7 +77,9 @@ public:
     static NumberBox& of(QLineEdit* box);
     static NumberBox* find(const QLineEdit* box);
     // Gives every box under `root` its controller. The text fields of
-    // editable lists and spin boxes are their owners' and keep Qt's editing.
+    // editable lists and spin boxes are their owners' and keep Qt's editing,
+    // save that an input method's commit lands where it does in any box
+    // (CommitRange::guard).
     static void attachAll(QWidget* root);
 
     // The window of the boxes under `root` closes: its values go, and a
