@@ -2,7 +2,7 @@
 // window manager and this program): xdotool presses them on the focused
 // window. The grid windows' Tab order, which no offscreen key can prove
 // against the keyboard's own road through the window manager and Qt's xcb
-// input.
+// input. And Ctrl with a keypad key, as the keyboard's own road brings it.
 #include "WindowCatalog.h"
 #include "shell/ui/Forms.h"
 #include "shell/ui/MDIForm1.h"
@@ -13,6 +13,7 @@
 #include "SanitizerOptions.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTest>
 #include <cstdio>
@@ -60,6 +61,29 @@ TEST(RealKeys, TabLeavesTheRivetGridInTheWindowsOrder)
 TEST(RealKeys, TabLeavesTheGridOfTheRivetsByDiameter)
 {
     walk(&Forms::open<FrmRivetsClecoBbar2>(), {"MSHFlexGrid1", "CboRivetsize", "Text1", "Text2", "Text3", "Text4"});
+}
+
+// Ctrl with a keypad key types its character, so it meets the box's filter:
+// the Mach box takes digits and one point. The last key, a plain digit,
+// marks the end of the keys.
+TEST(RealKeys, CtrlWithAKeypadKeyMeetsTheFilter)
+{
+    MDIForm1::instance().openItem("M1_Atm_Aero");
+    ToolWindow* w = WindowCatalog::instanceFor("M1_Atm_Aero");
+    w->raise();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto* mach = w->findChild<QLineEdit*>("Txt_mach");
+    ASSERT_NE(mach, nullptr);
+    mach->setFocus(Qt::OtherFocusReason);
+    mach->selectAll();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == "Txt_mach"; }, 3000));
+    ASSERT_EQ(QProcess::execute("xdotool", {"key", "2", "period", "5", "ctrl+KP_Subtract", "ctrl+KP_Add",
+                                            "ctrl+KP_Decimal", "ctrl+KP_Divide", "7"}),
+              0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mach->text().endsWith(u'7'); }, 3000));
+    EXPECT_EQ(mach->text(), "2.57");
+    w->close();
 }
 
 } // namespace
