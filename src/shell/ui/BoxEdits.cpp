@@ -98,27 +98,77 @@ BoxEdits::Change::~Change() { edits_.edit_.changing = false; }
 
 void BoxEdits::Change::handled() { edits_.recordChange(); }
 
+BoxEdits::Step BoxEdits::Step::between(const QString& before, const QString& after)
+{
+    const auto b = int(before.size()), a = int(after.size());
+    int head = 0;
+    while (head < b && head < a && before[head] == after[head]) ++head;
+    int tail = 0;
+    while (tail < b - head && tail < a - head && before[b - 1 - tail] == after[a - 1 - tail]) ++tail;
+    Step s;
+    s.at = head;
+    s.removed = before.mid(head, b - head - tail);
+    s.inserted = after.mid(head, a - head - tail);
+    return s;
+}
+
+void BoxEdits::Step::reshape(const QString& before, const QString& after)
+{
+    const Step s = between(before, after);
+    at = s.at;
+    removed = s.removed;
+    inserted = s.inserted;
+}
+
+QString BoxEdits::Step::before(const QString& after) const
+{
+    return after.left(at) + removed + after.mid(at + inserted.size());
+}
+
+QString BoxEdits::Step::after(const QString& before) const
+{
+    return before.left(at) + inserted + before.mid(at + removed.size());
+}
+
 // The user's change, answered by the window: a step of the history, or,
 // for an undo or redo, a walk along it.
 void BoxEdits::recordChange()
 {
     const QString now = box_->text();
-    if (walkingTo_) {
-        done_ = *walkingTo_;
+    if (walking_) {
+        done_ = walking_->to;
+        if (now != walking_->text) meet(done_, walking_->text, now);
     } else if (now != shown_) {
         steps_.resize(done_);
-        Step s{shown_, int(shown_.size()), int(shown_.size()), now, box_->cursorPosition()};
+        Step s = Step::between(shown_, now);
+        s.anchor = s.caret = int(shown_.size());
         if (edit_.found == shown_) {
             s.anchor = edit_.anchor;
             s.caret = edit_.caret;
         }
+        s.caretAfter = box_->cursorPosition();
         steps_.append(s);
         done_ = int(steps_.size());
     }
     shown_ = now;
     // The window's write took Qt's own history of the box, and an undo or
     // redo is written as the program writes.
-    if (edit_.replied || walkingTo_) mirror();
+    if (edit_.replied || walking_) mirror();
+}
+
+// The window answered an undo or redo with a text of its own (the "0" of
+// an emptied box): the steps on either side of the place the walk reached
+// meet that text, and one that no longer changes the text goes.
+void BoxEdits::meet(int between, const QString& was, const QString& now)
+{
+    const bool next = between < steps_.size(), previous = between > 0;
+    if (next) steps_[between].reshape(now, steps_[between].after(was));
+    if (previous) steps_[between - 1].reshape(steps_[between - 1].before(was), now);
+    if (next && steps_[between].changesNothing()) steps_.removeAt(between);
+    if (previous && steps_[between - 1].changesNothing()) {
+        steps_.removeAt(between - 1);
+        --done_;
+    }
 }
 
 void BoxEdits::write(const QString& text, Write kind)
@@ -183,8 +233,9 @@ void BoxEdits::undo()
 {
     if (!canUndo()) return;
     const Step s = steps_[done_ - 1];
-    walk(done_ - 1, s.before, Kind::Undo);
-    if (!edit_.replied && box_->text() == s.before) {
+    const QString before = s.before(shown_);
+    walk(done_ - 1, before, Kind::Undo);
+    if (!edit_.replied && box_->text() == before) {
         if (s.anchor == s.caret) box_->setCursorPosition(s.caret);
         else box_->setSelection(s.anchor, s.caret - s.anchor);
     }
@@ -194,8 +245,9 @@ void BoxEdits::redo()
 {
     if (!canRedo()) return;
     const Step s = steps_[done_];
-    walk(done_ + 1, s.after, Kind::Redo);
-    if (!edit_.replied && box_->text() == s.after) box_->setCursorPosition(s.caretAfter);
+    const QString after = s.after(shown_);
+    walk(done_ + 1, after, Kind::Redo);
+    if (!edit_.replied && box_->text() == after) box_->setCursorPosition(s.caretAfter);
 }
 
 // An undo or redo is the user's edit: the box's change handling takes it
@@ -203,7 +255,7 @@ void BoxEdits::redo()
 void BoxEdits::walk(int to, const QString& text, Kind kind)
 {
     begin(kind);
-    QScopedValueRollback<std::optional<int>> walking(walkingTo_, to);
+    QScopedValueRollback<std::optional<Walk>> walking(walking_, Walk{to, text});
     announce();
     box_->setText(text);
     announced_ = false;
@@ -226,14 +278,14 @@ void BoxEdits::mirror()
         const int start = box_->selectionStart(), end = start + int(box_->selectedText().size());
         anchor = caret == start ? end : start;
     }
-    box_->setText(canUndo() ? steps_[done_ - 1].before : now);
+    box_->setText(canUndo() ? steps_[done_ - 1].before(now) : now);
     if (canUndo()) {
         box_->selectAll();
         box_->insert(now);
     }
     if (canRedo() && !(now.isEmpty() && canUndo())) {
         box_->selectAll();
-        box_->insert(steps_[done_].after);
+        box_->insert(steps_[done_].after(now));
         box_->undo();
     }
     if (anchor == caret) box_->setCursorPosition(caret);

@@ -119,14 +119,23 @@ public:
     static void selectWhole(QLineEdit* box);
 
 private:
-    // One edit the box took: the text and selection the edit found, and the
-    // text it left once the window had answered, with the caret.
+    // One edit the box took, as the characters it changed: from `at`, the
+    // text it found held `removed` where the text it left, once the window
+    // had answered, holds `inserted`; with the selection the edit found and
+    // the caret it left.
     struct Step {
-        QString before;
+        int at = 0;
+        QString removed;
+        QString inserted;
         int anchor = 0;
         int caret = 0;
-        QString after;
         int caretAfter = 0;
+        static Step between(const QString& before, const QString& after);
+        // The step now leads from `before` to `after`, its selections kept.
+        void reshape(const QString& before, const QString& after);
+        bool changesNothing() const { return removed == inserted; }
+        QString before(const QString& after) const;
+        QString after(const QString& before) const;
     };
     struct Edit {
         Kind kind = Kind::None;
@@ -144,6 +153,7 @@ private:
     };
 
     void recordChange();
+    void meet(int between, const QString& was, const QString& now);
     void walk(int to, const QString& text, Kind kind);
     void mirror();
     int caretInTidied(const QString& tidied) const;
@@ -158,7 +168,12 @@ private:
     bool mirroring_ = false;
     QList<Step> steps_;
     int done_ = 0; // the steps taken, those after them undone
-    std::optional<int> walkingTo_; // the step count an undo or redo under way leads to
+    // An undo or redo under way: the step count it leads to, and the text.
+    struct Walk {
+        int to;
+        QString text;
+    };
+    std::optional<Walk> walking_;
     QString shown_; // the text the last change left
     QAction* undo_;
     QAction* redo_;
