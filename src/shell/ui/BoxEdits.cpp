@@ -11,6 +11,25 @@
 #include <QStyleHints>
 #include <algorithm>
 
+namespace {
+
+// The lengths of the head and the tail two texts share, the tail not
+// reaching into the head.
+struct CommonEnds {
+    int head = 0;
+    int tail = 0;
+};
+CommonEnds commonEnds(const QString& a, const QString& b)
+{
+    const auto m = int(a.size()), n = int(b.size());
+    CommonEnds e;
+    while (e.head < m && e.head < n && a[e.head] == b[e.head]) ++e.head;
+    while (e.tail < m - e.head && e.tail < n - e.head && a[m - 1 - e.tail] == b[n - 1 - e.tail]) ++e.tail;
+    return e;
+}
+
+} // namespace
+
 BoxEdits::BoxEdits(QLineEdit* box)
     : box_(box), shown_(box->text()),
       undo_(action(QLineEdit::tr("&Undo"), "edit-undo", QKeySequence::Undo, &BoxEdits::undo)),
@@ -100,15 +119,11 @@ void BoxEdits::Change::handled() { edits_.recordChange(); }
 
 BoxEdits::Step BoxEdits::Step::between(const QString& before, const QString& after)
 {
-    const auto b = int(before.size()), a = int(after.size());
-    int head = 0;
-    while (head < b && head < a && before[head] == after[head]) ++head;
-    int tail = 0;
-    while (tail < b - head && tail < a - head && before[b - 1 - tail] == after[a - 1 - tail]) ++tail;
+    const auto [head, tail] = commonEnds(before, after);
     Step s;
     s.at = head;
-    s.removed = before.mid(head, b - head - tail);
-    s.inserted = after.mid(head, a - head - tail);
+    s.removed = before.mid(head, before.size() - head - tail);
+    s.inserted = after.mid(head, after.size() - head - tail);
     return s;
 }
 
@@ -209,10 +224,7 @@ int BoxEdits::caretInTidied(const QString& tidied) const
 {
     const QString& left = edit_.left;
     const auto u = int(left.size()), t = int(tidied.size());
-    int head = 0;
-    while (head < u && head < t && left[head] == tidied[head]) ++head;
-    int tail = 0;
-    while (tail < u - head && tail < t - head && left[u - 1 - tail] == tidied[t - 1 - tail]) ++tail;
+    const auto [head, tail] = commonEnds(left, tidied);
     const int caret = std::clamp(edit_.caretLeft, 0, u);
     if (caret <= head) return caret;
     if (caret >= u - tail) return t - (u - caret);
