@@ -133,7 +133,7 @@ TEST_F(BoxEditsTest, TheMenuIsMadeOfTheRecordsActions)
     QTest::keyClicks(&box, "45");
     box.setSelection(0, 1);
     menu = openMenu(&box);
-    for (const char* name : {"edit-undo", "edit-cut", "edit-copy", "edit-delete", "select-all"})
+    for (const char* name : {"edit-undo", "edit-cut", "edit-copy", "edit-delete", "edit-select-all"})
         EXPECT_TRUE(item(menu, name)->isEnabled()) << name;
     EXPECT_FALSE(item(menu, "edit-redo")->isEnabled());
     item(menu, "edit-undo")->setText("whatever");

@@ -30,16 +30,18 @@ CommonEnds commonEnds(const QString& a, const QString& b)
 
 } // namespace
 
-BoxEdits::BoxEdits(QLineEdit* box)
-    : box_(box), shown_(box->text()),
-      undo_(action(QLineEdit::tr("&Undo"), "edit-undo", QKeySequence::Undo, &BoxEdits::undo)),
-      redo_(action(QLineEdit::tr("&Redo"), "edit-redo", QKeySequence::Redo, &BoxEdits::redo)),
-      cut_(action(QLineEdit::tr("Cu&t"), "edit-cut", QKeySequence::Cut, &BoxEdits::cut)),
-      copy_(action(QLineEdit::tr("&Copy"), "edit-copy", QKeySequence::Copy, nullptr)),
-      paste_(action(QLineEdit::tr("&Paste"), "edit-paste", QKeySequence::Paste, &BoxEdits::paste)),
-      delete_(action(QLineEdit::tr("Delete"), "edit-delete", QKeySequence::UnknownKey, &BoxEdits::deleteSelection)),
-      selectAll_(action(QLineEdit::tr("Select All"), "select-all", QKeySequence::SelectAll, nullptr))
+BoxEdits::BoxEdits(QLineEdit* box) : box_(box), shown_(box->text()) {}
+
+// The menu's actions, made when the menu first opens.
+void BoxEdits::makeActions()
 {
+    undo_ = action(QLineEdit::tr("&Undo"), "edit-undo", QKeySequence::Undo, &BoxEdits::undo);
+    redo_ = action(QLineEdit::tr("&Redo"), "edit-redo", QKeySequence::Redo, &BoxEdits::redo);
+    cut_ = action(QLineEdit::tr("Cu&t"), "edit-cut", QKeySequence::Cut, &BoxEdits::cut);
+    copy_ = action(QLineEdit::tr("&Copy"), "edit-copy", QKeySequence::Copy, nullptr);
+    paste_ = action(QLineEdit::tr("&Paste"), "edit-paste", QKeySequence::Paste, &BoxEdits::paste);
+    delete_ = action(QLineEdit::tr("Delete"), "edit-delete", QKeySequence::UnknownKey, &BoxEdits::deleteSelection);
+    selectAll_ = action(QLineEdit::tr("Select All"), "edit-select-all", QKeySequence::SelectAll, nullptr);
     connect(copy_, &QAction::triggered, box_, &QLineEdit::copy);
     connect(selectAll_, &QAction::triggered, box_, &QLineEdit::selectAll);
 }
@@ -326,6 +328,7 @@ void BoxEdits::deleteSelection()
 void BoxEdits::popupMenu(const QPoint& globalPos)
 {
     begin(Kind::Menu);
+    if (!undo_) makeActions();
     const bool editable = !box_->isReadOnly();
     const bool normal = box_->echoMode() == QLineEdit::Normal;
     const bool selected = box_->hasSelectedText();

@@ -157,6 +157,7 @@ private:
     void walk(int to, const QString& text, Kind kind);
     void mirror();
     int caretInTidied(const QString& tidied) const;
+    void makeActions();
     QAction* action(const QString& caption, const char* name, int standardKey, void (BoxEdits::*run)());
     void cut();
     void paste();
@@ -175,11 +176,11 @@ private:
     };
     std::optional<Walk> walking_;
     QString shown_; // the text the last change left
-    QAction* undo_;
-    QAction* redo_;
-    QAction* cut_;
-    QAction* copy_;
-    QAction* paste_;
-    QAction* delete_;
-    QAction* selectAll_;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QAction* cut_ = nullptr;
+    QAction* copy_ = nullptr;
+    QAction* paste_ = nullptr;
+    QAction* delete_ = nullptr;
+    QAction* selectAll_ = nullptr;
 };

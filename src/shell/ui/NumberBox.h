@@ -73,12 +73,13 @@ public:
     using Reading = NumberReading::Reading;
     using TextFilter = KeyFilter::TextFilter;
     using CharFilter = KeyFilter::CharFilter;
+
     // The controller of `box`, made on first use; it lives as long as the box.
     static NumberBox& of(QLineEdit* box);
     static NumberBox* find(const QLineEdit* box);
     // Gives every box under `root` its controller. The text fields of
     // editable lists and spin boxes are their owners' and keep Qt's editing,
-    // save that an input method's commit lands where it does in any box
+    // save that an input method's commit is clamped there as in any box
     // (CommitRange::guard).
     static void attachAll(QWidget* root);
 
