@@ -232,8 +232,11 @@ void FlexGrid::giveWayWithin(QSize designRoom)
 
 QSize FlexGrid::leastSize() const
 {
-    // The heading and two rows stay, however small the window.
-    return QSize(std::min(design_.width(), 40),
+    // The heading and two rows stay, however small the window, and every
+    // column beside the vertical scroll bar those rows need: a horizontal
+    // one would take the room of a row.
+    const int columns = horizontalHeader()->length() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return QSize(std::min(design_.width(), columns),
                  std::min(design_.height(), horizontalHeader()->height() + 2 * verticalHeader()->defaultSectionSize() + 2 * frameWidth()));
 }
 
