@@ -47,6 +47,26 @@ inline QString offscreenWithScreen(const QTemporaryDir& dir, int width, int heig
     return "offscreen:configfile=" + config;
 }
 
+// A desktop whose sans-serif is `family` (as a desktop's font setting makes
+// it), all else as the machine has it: the fontconfig file written into
+// `dir`, as the entry FONTCONFIG_FILE=... of a program's environment. Its
+// rules come before the system's, whose own preference would follow them.
+inline QString desktopSansSerif(const QTemporaryDir& dir, const QString& family)
+{
+    const QString config = dir.filePath("fonts.conf");
+    QString rules;
+    for (const char* generic : {"sans-serif", "Sans Serif", "Sans"})
+        rules += QString(R"(<match target="pattern"><test qual="first" name="family"><string>%1</string></test>
+<edit name="family" mode="prepend_first" binding="strong"><string>%2</string></edit></match>
+)").arg(generic, family);
+    QFile file(config);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(("<?xml version=\"1.0\"?>\n<fontconfig>\n" + rules
+                    + "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n</fontconfig>\n")
+                       .toUtf8());
+    return "FONTCONFIG_FILE=" + config;
+}
+
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A control a test looks for is not there. Thrown rather than returned as

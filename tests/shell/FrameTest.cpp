@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -168,6 +169,7 @@ TEST(FrameStart, FitsAScreenSmallerThanItsPlace)
 
     EXPECT_TRUE(free.contains(frame.frameGeometry())) << frame.frameGeometry().y() << "+" << frame.frameGeometry().height();
     EXPECT_EQ(frame.width(), 331) << "as wide as asked: the width fits";
+    qDebug() << "at max" << info.subWindow()->geometry() << client->size()<< inClient(minimize);
     EXPECT_TRUE(client->rect().contains(inClient(minimize))) << inClient(minimize).bottom() << " in " << client->height();
     EXPECT_TRUE(free.contains(QRect(minimize->mapToGlobal(QPoint(0, 0)), minimize->size())));
     EXPECT_LE(inClient(text).bottom(), inClient(minimize).top()) << "the text ends above the button";
@@ -181,6 +183,46 @@ TEST(FrameStart, FitsAScreenSmallerThanItsPlace)
     EXPECT_EQ(info.Height(), 500);
     QTest::mouseClick(child<QLabel>(&info, "Label1"), Qt::LeftButton);
     EXPECT_TRUE(client->rect().contains(inClient(minimize)));
+}
+
+// The user drags the frame far smaller than what it holds: its client area
+// scrolls, and the whole information window, "Minimize" with it, comes into
+// view and works.
+TEST_F(Frame, AFrameSmallerThanWhatItHoldsScrollsItIntoView)
+{
+    auto& info = Forms::instance<FPropaganda>();
+    QMdiArea* area = frame->mdiArea();
+    QWidget* client = area->viewport();
+    const QSize before = frame->size();
+    frame->resize(frame->size() - (client->size() - QSize(196, 88)));
+    QCoreApplication::processEvents();
+    ASSERT_LE(client->width(), 196);
+    ASSERT_LE(client->height(), 88);
+    auto* minimize = child<QPushButton>(&info, "Command1");
+    const auto inClient = [client](QWidget* w) { return QRect(w->mapTo(client, QPoint(0, 0)), w->size()); };
+    EXPECT_GE(minimize->y(), child<QPlainTextEdit>(&info, "Text1")->geometry().bottom()) << "the text ends above it";
+    // Both bars at their ends show the window's bottom right corner, the
+    // button whole; at their starts, its top left corner.
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        EXPECT_TRUE(bar->isVisible());
+        bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    }
+    const QRect button = inClient(minimize);
+    EXPECT_TRUE(button.top() >= 0 && button.bottom() < client->height()) << button.bottom() << " in " << client->height();
+    EXPECT_LT(button.right(), client->width()) << "wider than the client area, it shows its right end";
+    EXPECT_EQ(inClient(info.subWindow()).bottomRight(), client->rect().bottomRight());
+    QTest::mouseClick(minimize, Qt::LeftButton, {}, QPoint(minimize->width() - 20, minimize->height() / 2));
+    EXPECT_EQ(info.Height(), 500);
+    QTest::mouseClick(child<QLabel>(&info, "Label1"), Qt::LeftButton);
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+        bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_EQ(inClient(info.subWindow()).topLeft(), QPoint(0, 0));
+
+    frame->resize(before);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(info.subWindow()->geometry(), QRect(0, 0, 316, 579));
 }
 
 TEST_F(Frame, MenuBarShowsOnlyTheVisibleMenus)

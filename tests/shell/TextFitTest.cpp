@@ -8,6 +8,7 @@
 #include "shell/ui/FPropaganda.h"
 #include "shell/ui/Forms.h"
 #include "shell/ui/MDIForm1.h"
+#include "shell/ui/QuillApp.h"
 #include "shell/ui/ToolWindow.h"
 #include "shell/ui/Wforms.h"
 #include "tables/ui/FlexGrid.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +325,27 @@ TEST_F(TextFit, RivetHeadingsCopiedWhole)
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
         check(QString("heading %1").arg(col));
     }
+}
+
+// The texts fit above because every window shows them in the font it is
+// designed in, whichever sans-serif the desktop prefers: here Noto Sans, wider
+// and taller than the design's.
+TEST(DesignFont, EveryWindowShowsItWhateverSansSerifTheDesktopPrefers)
+{
+    static QTemporaryDir dir;
+    if (!inAFreshProgram({desktopSansSerif(dir, "Noto Sans")})) return;
+    ASSERT_EQ(QFontInfo(QFont("Sans Serif")).family(), "Noto Sans") << "the desktop's sans-serif (fonts-noto-core)";
+    Wforms::show_info_form();
+    QList<ToolWindow*> windows{&Forms::instance<FPropaganda>()};
+    for (const char* item : windowItems()) windows << openFromMenu(item);
+    for (ToolWindow* win : windows) {
+        QStringList other;
+        for (QWidget* c : win->findChildren<QWidget*>())
+            if (c->isVisibleTo(win) && QFontInfo(c->font()).family() != QuillApp::designFontFamily())
+                other << c->objectName() + " " + QFontInfo(c->font()).family();
+        EXPECT_TRUE(other.isEmpty()) << win->objectName().toStdString() << ": " << other.join(", ").toStdString();
+    }
+    unloadToolWindows();
 }
 
 } // namespace

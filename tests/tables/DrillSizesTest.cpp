@@ -157,6 +157,32 @@ TEST(DrillSizes, ReopeningShowsTheSameTable)
     w.close();
 }
 
+// Dragged as small as it goes, the window still holds its grid's whole
+// width: every column and the grid's own vertical scroll bar, with no
+// horizontal scroll bar taking the room of a row.
+class DrillSizesSmall : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DrillSizesSmall, AtItsLeastSizeHoldsTheGridsWholeWidth)
+{
+    if (!inAFreshProgram({QString("QT_SCALE_FACTOR=") + GetParam()})) return;
+    MDIForm1::instance().openItem("Mdrill_sizes");
+    auto& w = Forms::instance<Frm_Drill_sizes>();
+    w.resize(76, 69);
+    QCoreApplication::processEvents();
+    auto* grid = child<FlexGrid>(&w, "MSFlexGrid1");
+    EXPECT_LT(w.height(), 200) << "the grid gave up its height";
+    const int columns = grid->horizontalHeader()->length();
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible())
+        << "columns " << columns << " in a grid " << grid->width() << " wide, window " << w.width();
+    EXPECT_LE(columns + 2 * grid->frameWidth() + grid->verticalScrollBar()->width(), grid->width());
+    EXPECT_LE(grid->geometry().right(), w.body()->width() - 1);
+    w.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DrillSizesSmall, ::testing::Values("1", "1.5"),
+                         [](const auto& info) { return QString(info.param).replace('.', '_').toStdString(); });
+
 // The keyboard moves the current cell where the user looks; code that sets
 // the current cell leaves the view where it is.
 TEST(DrillSizes, KeysScrollTheCurrentCellIntoView)

@@ -1,13 +1,18 @@
 #include "runtime/Error.h"
 #include "shell/ui/Forms.h"
 #include "shell/ui/MDIForm1.h"
+#include "shell/ui/Twips.h"
 #include "tools/ui/Fdatetime.h"
 
 #include "TestSupport.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QSet>
 #include <QTableView>
@@ -183,6 +188,64 @@ TEST_F(CalendarWindow, ReopensOnToday)
     EXPECT_EQ(middle->selectedDate(), nextDay);
     EXPECT_EQ(left->monthShown(), nextDay.addMonths(-1).month());
 }
+
+// Each month shows its day-name row, its seven day columns and its six weeks
+// whole within its design box, whichever sans-serif it is shown in (the
+// design's and those desktops prefer, wider, narrower and taller), at scales
+// from 1 to 2.
+class CalendarMonths : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CalendarMonths, StandWholeInTheirBoxesInEverySansSerif)
+{
+    if (!inAFreshProgram({QString("QT_SCALE_FACTOR=") + GetParam()})) return;
+    const struct {
+        const char* name;
+        QRect box;
+    } months[] = {{"Calendar2", Twips::rect(60, 45, 2700, 2370)},
+                  {"Calendar1", Twips::rect(2790, 45, 2730, 2370)},
+                  {"Calendar3", Twips::rect(5550, 60, 2700, 2370)}};
+    // A month that begins on a Sunday fills all six weeks.
+    Fdatetime::setToday(QDate(2026, 11, 15));
+    Fdatetime& w = Forms::instance<Fdatetime>();
+    for (const char* family : {"DejaVu Sans", "Noto Sans", "FreeSans", "Liberation Sans"}) {
+        SCOPED_TRACE(family);
+        QFont f = QApplication::font();
+        f.setFamilies({family});
+        ASSERT_EQ(QFontInfo(f).family(), family) << "scripts/setup-deps installs it";
+        w.setFont(f);
+        ASSERT_EQ(openFromMenu("Mcalender"), &w);
+        for (const auto& m : months) {
+            SCOPED_TRACE(m.name);
+            auto* cal = child<QCalendarWidget>(&w, m.name);
+            EXPECT_EQ(cal->geometry(), m.box);
+            auto* days = child<QTableView>(cal, "qt_calendar_calendarview");
+            const QAbstractItemModel* model = days->model();
+            ASSERT_EQ(model->rowCount(), 7) << "the day names and six weeks";
+            ASSERT_EQ(model->columnCount(), 7);
+            const QRect seen = days->viewport()->rect();
+            for (int r = 0; r < 7; ++r) {
+                for (int c = 0; c < 7; ++c) {
+                    const QModelIndex i = model->index(r, c);
+                    const QRect cell = days->visualRect(i);
+                    const QString text = model->data(i).toString();
+                    const QVariant font = model->data(i, Qt::FontRole);
+                    const QFontMetrics fm(font.isValid() ? font.value<QFont>() : days->font());
+                    const QString where = QString("row %1 column %2 \"%3\"").arg(r).arg(c).arg(text);
+                    EXPECT_TRUE(seen.contains(cell)) << where.toStdString();
+                    EXPECT_LE(fm.horizontalAdvance(text), cell.width()) << where.toStdString();
+                    EXPECT_LE(fm.height(), cell.height()) << where.toStdString();
+                }
+            }
+            EXPECT_TRUE(QRect(QPoint(0, 0), cal->size()).contains(QRect(days->viewport()->mapTo(cal, QPoint(0, 0)), seen.size())));
+        }
+        w.unload();
+    }
+    w.setFont(QFont());
+    Fdatetime::setToday({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, CalendarMonths, ::testing::Values("1", "1.5", "2"),
+                         [](const auto& info) { return QString(info.param).replace('.', '_').toStdString(); });
 
 TEST(CalendarToday, IsTheSystemDateUntilOneIsSet)
 {

@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -69,13 +71,18 @@ void FPropaganda::fitInTheFrame()
 {
     // The window is no taller than the room under its top in the frame's
     // client area, so that a frame fitted to a small screen keeps "Minimize"
-    // in view. Only a frame on the screen has a client area of its true size.
+    // in view, and no shorter than the text's least height under it; in less
+    // room the client area scrolls. Only a frame on the screen has a client
+    // area of its true size.
     QMdiSubWindow* sub = subWindow();
-    if (!sub || !sub->parentWidget() || !sub->window()->isVisible()) return;
-    const int room = sub->parentWidget()->height() - sub->y();
-    const int wanted = Twips::px(Height());
-    sub->resize(sub->width(), std::min(wanted, std::max(room, Twips::px(500))));
+    if (!sub || !sub->mdiArea() || !sub->window()->isVisible()) return;
+    const int top = sub->y() + sub->mdiArea()->verticalScrollBar()->value();
+    const int room = sub->mdiArea()->viewport()->height() - top;
+    const int least = Twips::px(designHeight) - mostTheTextGives();
+    sub->resize(sub->width(), std::min(Twips::px(Height()), std::max(room, least)));
 }
+
+int FPropaganda::mostTheTextGives() { return textPlace().height() - Twips::px(600); }
 
 void FPropaganda::placeTextAndButton()
 {
@@ -85,7 +92,7 @@ void FPropaganda::placeTextAndButton()
     const int below = Twips::px(designHeight) - 2 * borderWidth - (button.y() + button.height());
     const bool folded = foldState_ && *foldState_ == 0;
     const int shortBy = folded ? 0 : button.y() + button.height() + below - body()->height();
-    const int give = std::clamp(shortBy, 0, text.height() - Twips::px(600));
+    const int give = std::clamp(shortBy, 0, mostTheTextGives());
     Text1->setGeometry(text.adjusted(0, 0, 0, -give));
     Command1->setGeometry(button.translated(0, -give));
 }

@@ -32,6 +32,8 @@ protected:
 
 private:
     void fitInTheFrame();
+    // The height the text gives up, at most, in a window shorter than designed.
+    static int mostTheTextGives();
     void placeTextAndButton();
 
     QLabel* Label1 = nullptr;

@@ -41,6 +41,9 @@ MDIForm1::MDIForm1() : Form(4960, 9500)
     fit_ = new ScreenFit(this, *this);
     area_ = new QMdiArea(this);
     area_->setObjectName("MDIClient");
+    // A frame smaller than the windows it holds scrolls them into view.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     buildMenu();
 }

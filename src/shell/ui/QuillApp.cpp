@@ -139,8 +139,13 @@ QWidget* QuillApp::messageOwner()
 
 void QuillApp::setUp(bool interactiveMessages)
 {
-    // The designs use "MS Sans Serif" 8 pt; the desktop's sans-serif stands in.
-    QFont f("Sans Serif", 8);
+    // The windows are laid out for DejaVu Sans 8 pt, asked for by name, so
+    // they look the same whichever sans-serif the desktop prefers (Noto Sans,
+    // Liberation Sans and FreeSans are wider or narrower). Where it is not
+    // installed the desktop's sans-serif stands in.
+    QFont f;
+    f.setFamilies({designFontFamily(), QStringLiteral("Sans Serif")});
+    f.setPointSize(8);
     f.setStyleHint(QFont::SansSerif);
     QApplication::setFont(f);
     QApplication::setApplicationName("Quillmere");

@@ -19,6 +19,8 @@ public:
 
     // Common set-up for the program and the tests: fonts, message sink.
     static void setUp(bool interactiveMessages);
+    // The family the windows are designed in (Debian's fonts-dejavu-core).
+    static QString designFontFamily() { return QStringLiteral("DejaVu Sans"); }
 
     // The window a message box opens over and belongs to: the one whose
     // action raised it (a modal box's when one is open), or none.

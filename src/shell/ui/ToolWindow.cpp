@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -232,7 +233,11 @@ void ToolWindow::applyGeometry()
         return;
     }
     QWidget* o = outer();
-    o->move(Twips::px(left_), Twips::px(top_));
+    // Inside the frame, the place is in the client area as a whole, which
+    // may stand scrolled.
+    QPoint scrolled;
+    if (area_) scrolled = QPoint(area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value());
+    o->move(QPoint(Twips::px(left_), Twips::px(top_)) - scrolled);
     o->resize(Twips::px(width_), Twips::px(height_));
 }
 

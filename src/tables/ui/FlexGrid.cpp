@@ -232,8 +232,11 @@ void FlexGrid::giveWayWithin(QSize designRoom)
 
 QSize FlexGrid::leastSize() const
 {
-    // The heading and two rows stay, however small the window.
-    return QSize(std::min(design_.width(), 40),
+    // The heading and two rows stay, however small the user makes the
+    // window, and every column beside the vertical scroll bar those rows
+    // need: a horizontal one would take the room of a row.
+    const int columns = horizontalHeader()->length() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return QSize(std::min(design_.width(), columns),
                  std::min(design_.height(), horizontalHeader()->height() + 2 * verticalHeader()->defaultSectionSize() + 2 * frameWidth()));
 }
 
@@ -259,7 +262,11 @@ void FlexGrid::followRoom()
     const QSize have = parentWidget()->size();
     const QSize least = leastSize();
     const int height = std::max(least.height(), design_.height() - std::max(0, room_.height() - have.height()));
-    const int width = std::max(least.width(), design_.width() - std::max(0, room_.width() - have.width()));
+    // The grid gives up the width the window lacks, but keeps its columns
+    // whole while the window holds them; only a screen narrower than that
+    // makes it narrower still, down to a sliver, and scroll across.
+    const int width = std::max({design_.width() - std::max(0, room_.width() - have.width()),
+                                std::min(least.width(), have.width() - design_.x()), std::min(design_.width(), 40)});
     setGeometry(design_.x(), design_.y(), width, height);
     const int up = design_.height() - height;
     for (const auto& [w, r] : below_)

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QLayout>
 #include <QPainter>
+#include <QTableView>
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,14 @@ public:
     explicit FocusCalendar(QWidget* parent) : QCalendarWidget(parent)
     {
         layout()->setContentsMargins(frameWidth, frameWidth, frameWidth, frameWidth);
+        // The month's grid shares out the room it has: the toolkit would keep
+        // each column as wide as the font's widest glyph and each row a line
+        // and a margin high, which in a wider or taller font than the design's
+        // pushes the weekend and the sixth week out of the box.
+        if (auto* days = findChild<QTableView*>("qt_calendar_calendarview")) {
+            days->horizontalHeader()->setMinimumSectionSize(1);
+            days->verticalHeader()->setMinimumSectionSize(1);
+        }
     }
 
     bool holdsTheFocus() const
