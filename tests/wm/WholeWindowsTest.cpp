@@ -3,6 +3,7 @@
 // and border included, and the frame's outer window stands at its place where
 // the screen has room for it. Places are read from the X server, in its pixels.
 #include "WindowCatalog.h"
+#include "XServer.h"
 #include "shell/ui/Forms.h"
 #include "shell/ui/MDIForm1.h"
 #include "shell/ui/ToolWindow.h"
@@ -10,7 +11,6 @@
 #include "tables/ui/FBonanza_A36.h"
 #include "tables/ui/FlexGrid.h"
 
-#include <QProcess>
 #include <QWidget>
 #include <QRegularExpression>
 #include <QScreen>
@@ -19,14 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
 
 int field(const QString& text, const char* name)
 {
@@ -150,6 +142,34 @@ TEST(WholeWindows, TableWindowsBesideTheFrameStandWholeWithEveryRowReachable)
             EXPECT_EQ(grid->size(), c.design.size()) << c.item << " on " << context();
         }
         w->unload();
+    }
+}
+
+// A window opened again fits the screen as its first open does: each open
+// is the program's own placement, whatever the window manager kept of the
+// last one.
+TEST(WholeWindows, AWindowOpenedAgainFitsAsItsFirstOpenDoes)
+{
+    MDIForm1::instance().show();
+    const QRect screen = screenOnServer();
+    for (const char* item : {"Mdrill_sizes", "M1_calc"}) {
+        QRect first;
+        for (int open = 1; open <= 3; ++open) {
+            MDIForm1::instance().openItem(item);
+            ToolWindow* w = WindowCatalog::instanceFor(item);
+            ASSERT_NE(w, nullptr) << item;
+            (void)waitForOuter(w, [&](QRect r) { return screen.contains(r); });
+            // As it stays, once the window manager has done with it.
+            QTest::qWait(1000);
+            const QRect outer = outerOnServer(w);
+            EXPECT_TRUE(screen.contains(outer)) << item << ", open " << open << ": " << where(outer) << " on " << context();
+            if (open == 1) first = outer;
+            else EXPECT_EQ(outer.size(), first.size())
+                << item << ", open " << open << ": " << where(outer) << ", first " << where(first) << " on " << context();
+            // Closed as the user closes it, which lets its window go.
+            w->close();
+            QTest::qWait(300);
+        }
     }
 }
 
