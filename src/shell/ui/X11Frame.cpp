@@ -140,7 +140,7 @@ public:
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             if (p->atom != frameExtents(c)) break;
             window = p->window;
-            letGo.erase(window);
+            givenBack.erase(window);
             if (p->state == XCB_PROPERTY_NEW_VALUE) withdrawn.erase(window);
             else withdrawn.insert(window);
             break;
@@ -152,7 +152,7 @@ public:
             // the announcement counts again only once it is made anew.
             const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
             window = r->window;
-            if (isRoot(c, r->parent)) letGo.insert(window);
+            if (isRoot(c, r->parent)) givenBack.insert(window);
             break;
         }
         default: break;
@@ -175,7 +175,7 @@ public:
     std::multimap<xcb_window_t, Watcher> watchers;
     // Windows given back to the root since their border was last announced,
     // and windows whose announcement was deleted.
-    std::set<xcb_window_t> letGo, withdrawn;
+    std::set<xcb_window_t> givenBack, withdrawn;
 
 private:
     static bool isRoot(xcb_connection_t* c, xcb_window_t w)
@@ -186,7 +186,7 @@ private:
     }
 };
 
-Filter* filter()
+Filter* events()
 {
     static Filter* f = [] {
         auto* made = new Filter;
@@ -213,12 +213,12 @@ Border border(WId window)
     const auto w = xcb_window_t(window);
     const Root root = rootOf(c, w);
     if (!root.window) return {};
-    const Border said = filter()->letGo.count(w) ? Border{} : announced(c, w, root.size);
+    const Border said = events()->givenBack.contains(w) ? Border{} : announced(c, w, root.size);
     if (said.kind != Border::Kind::None) return said;
     // A window manager that announces borders is taken at its word: its
     // frame may be mid-way in the framing until it says. An announcement
     // withdrawn leaves the frame the window stands in.
-    if (!filter()->withdrawn.count(w) && supports(c, root.window, frameExtents(c))) return said;
+    if (!events()->withdrawn.contains(w) && supports(c, root.window, frameExtents(c))) return said;
     return framed(c, w, root);
 }
 
@@ -303,7 +303,7 @@ std::optional<QRect> clientArea(WId window)
 void onBorderChanged(WId window, QObject* context, std::function<void()> changed)
 {
     if (!connection()) return;
-    auto& watchers = filter()->watchers;
+    auto& watchers = events()->watchers;
     for (auto it = watchers.begin(); it != watchers.end();)
         it = it->second.context == context ? watchers.erase(it) : std::next(it);
     watchers.emplace(xcb_window_t(window), Watcher{context, std::move(changed)});
