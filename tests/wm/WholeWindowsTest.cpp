@@ -20,47 +20,7 @@
 
 namespace {
 
-int field(const QString& text, const char* name)
-{
-    const QRegularExpressionMatch m = QRegularExpression(QString(name) + R"(:\s*(-?\d+))").match(text);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// The outer window (caption bar and border included) as the X server has it,
-// or an empty rectangle while the window manager has not framed it.
-QRect outerOnServer(const QWidget* w)
-{
-    const QString id = QString::number(w->winId());
-    const QString extents = run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
-    const QRegularExpressionMatch m = QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(extents);
-    if (!m.hasMatch()) return {};
-    const int left = m.captured(1).toInt(), right = m.captured(2).toInt(), top = m.captured(3).toInt(),
-              bottom = m.captured(4).toInt();
-    const QString info = run("xwininfo", {"-id", id});
-    if (!info.contains("IsViewable")) return {};
-    return QRect(field(info, "Absolute upper-left X") - left, field(info, "Absolute upper-left Y") - top,
-                 field(info, "Width") + left + right, field(info, "Height") + top + bottom);
-}
-
-QRect screenOnServer()
-{
-    const QString info = run("xwininfo", {"-root"});
-    return QRect(0, 0, field(info, "Width"), field(info, "Height"));
-}
-
 double scale() { return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0; }
-
-// Waits (bounded) until the window stands framed where `good` says, and gives
-// its outer place then, or the last one read.
-QRect waitForOuter(const QWidget* w, const std::function<bool(QRect)>& good)
-{
-    QRect outer;
-    (void)QTest::qWaitFor([&] {
-        outer = outerOnServer(w);
-        return !outer.isEmpty() && good(outer);
-    }, 3000);
-    return outer;
-}
 
 std::string where(const QRect& r)
 {

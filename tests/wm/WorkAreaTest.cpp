@@ -62,7 +62,10 @@ TEST(WorkArea, AWorkAreaThatCannotHoldTheWindowsIsNotBelieved)
             QTest::qWait(300);
             EXPECT_GE(w->width(), 100) << values << ": " << item << " " << text(w->size());
             EXPECT_GE(w->height(), 100) << values << ": " << item << " " << text(w->size());
-            EXPECT_TRUE(whole.contains(w->frameGeometry())) << values << ": " << item;
+            const QRect screen = screenOnServer();
+            const QRect outer = waitForOuter(w, [&](QRect r) { return screen.contains(r); });
+            EXPECT_TRUE(screen.contains(outer)) << values << ": " << item << " outer " << outer.x() << "," << outer.y()
+                                                << " " << text(outer.size());
             w->unload();
         }
 

@@ -153,16 +153,31 @@ public:
     using QMessageBox::QMessageBox;
 
 protected:
+    // The box sizes itself as it is shown and whenever its layout changes.
     void showEvent(QShowEvent* e) override
     {
         QMessageBox::showEvent(e);
+        fitScreen();
+    }
+    bool event(QEvent* e) override
+    {
+        const bool done = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest) fitScreen();
+        return done;
+    }
+
+private:
+    void fitScreen()
+    {
         const QScreen* s = screen();
         const QRect free = s->availableGeometry(), whole = s->geometry();
         const QSize hint = layout()->totalSizeHint();
         if (ScreenFit::room(free, whole, hint) == free) return;
         const int w = std::min(std::max(hint.width(), 240), whole.width());
         const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : hint.height();
-        setFixedSize(w, std::min(std::max(h, layout()->totalMinimumSize().height()), whole.height()));
+        const QSize size(w, std::min(std::max(h, layout()->totalMinimumSize().height()), whole.height()));
+        if (this->size() == size) return;
+        setFixedSize(size);
         move(whole.center() - rect().center());
     }
 };

@@ -259,12 +259,27 @@ void ScreenFit::shownMoved()
 
 void ScreenFit::fitWhereShown()
 {
-    if (weighed_ || !borderKnown_ || !shown() || heldByWindowManager(window_)) return;
+    if (weighed_ || !shown() || heldByWindowManager(window_)) return;
+    readBorder();
+    if (!borderKnown_) return;
+    // It stands where it stood a moment ago, with the same border: the
+    // window manager is done with it.
     const Placement at = standsAt();
+    if (seen_ != std::pair(at, border_)) {
+        seen_ = std::pair(at, border_);
+        if (since_.isValid() && since_.elapsed() < 3000) settle_.start();
+        return;
+    }
     if (asked_ && (at.outer - *asked_).manhattanLength() <= 2) return;
     const QScreen* screen = window_->screen();
-    if (fitted(at.outer, at.client, border_, window_->devicePixelRatioF(), freeOn(*screen), screen->geometry())
-        == Placed{at.outer, at.client})
+    const qreal scale = window_->devicePixelRatioF();
+    const Placed p = fitted(at.outer, at.client, border_, scale, freeOn(*screen), screen->geometry());
+    // At a fractional scale the place read is rounded to the program's
+    // pixels: a pixel off is whole on the screen's.
+    const int slack = scale == std::round(scale) ? 0 : 1;
+    const QPoint off = p.outer - at.outer;
+    const QSize less = at.client - p.client;
+    if (std::abs(off.x()) <= slack && std::abs(off.y()) <= slack && less.width() <= slack && less.height() <= slack)
         return;
     weighed_ = true;
     place({std::nullopt, wanted_, false, true});
@@ -280,6 +295,7 @@ void ScreenFit::borderChanged()
     if (!borderKnown_) {
         weighed_ = false;
         since_.invalidate();
+        seen_.reset();
     }
     if (!shown() || !knew) {
         // The window manager is framing the window: what it reports of the
@@ -341,6 +357,7 @@ bool ScreenFit::eventFilter(QObject* o, QEvent* e)
         asked_.reset();
         weighed_ = false;
         since_.invalidate();
+        seen_.reset();
         if (X11Frame::active()) X11Frame::askBorder(window_->winId());
         apply();
         // Where the toolkit draws the decoration, it is there once the window

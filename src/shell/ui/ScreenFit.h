@@ -40,6 +40,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Form;
 class QScreen;
@@ -130,6 +131,7 @@ private:
     struct Placement {
         QPoint outer;
         QSize client;
+        bool operator==(const Placement&) const = default;
     };
     Placement standsAt() const;
     // Reads the border as the window system has it now; false where it says
@@ -159,6 +161,8 @@ private:
     bool weighed_ = false;
     QElapsedTimer since_;
     QTimer settle_;
+    // Where it stood, with which border, at the moment before.
+    std::optional<std::pair<Placement, QMargins>> seen_;
     // The client size the program or the user wants, and the latest sizes
     // asked for, which are not the user's.
     QSize wanted_;
