@@ -19,8 +19,6 @@
 
 namespace {
 
-std::string text(QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
-
 // Sets the root's _NET_WORKAREA for the test, and puts back what was there.
 class WorkArea {
 public:

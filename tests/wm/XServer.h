@@ -10,6 +10,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
+
+// A size as the failure messages give it.
+inline std::string text(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
 
 // Runs `program` with `args` and gives what it printed.
 inline QString run(const QString& program, const QStringList& args)
