@@ -71,4 +71,47 @@ TEST(ScreenFit, ABorderNoFrameCouldHaveIsNotBelieved)
             << c.left << " " << c.right << " " << c.top << " " << c.bottom;
 }
 
+// A border or a free area that would leave a window less than its least
+// size is not believed (another program may write either); a least size
+// above half the screen asks no more than that half, so a panel or a frame
+// still counts for a window larger than its screen.
+TEST(ScreenFit, ABorderOrFreeAreaThatLeavesNoRoomIsNotBelieved)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize least(227, 300);
+    struct Area {
+        const char* what;
+        QRect free;
+        QRect room;
+    };
+    const Area areas[] = {
+        {"a panel's strip", QRect(0, 24, 1920, 1056), QRect(0, 24, 1920, 1056)},
+        {"a pixel", QRect(0, 0, 1, 3), screen},
+        {"narrower than the window", QRect(0, 0, 200, 1080), screen},
+        {"off the screen", QRect(5000, 5000, 100, 100), screen},
+        {"partly off it", QRect(1800, 0, 400, 1080), screen},
+        {"none", QRect(), screen},
+    };
+    for (const Area& a : areas) EXPECT_EQ(ScreenFit::room(a.free, screen, least), a.room) << a.what;
+    EXPECT_EQ(ScreenFit::room(QRect(0, 24, 1920, 1056), screen, QSize(4000, 4000)), QRect(0, 24, 1920, 1056))
+        << "a window larger than the screen";
+
+    struct Border {
+        const char* what;
+        QMargins border;
+        qreal scale;
+        bool believed;
+    };
+    const Border borders[] = {
+        {"a caption bar", {1, 22, 1, 5}, 1, true},
+        {"all but a pixel of the width", {0, 0, 1919, 0}, 1, false},
+        {"all but a pixel of the height", {0, 1079, 0, 0}, 1, false},
+        {"leaving the least width", {0, 0, 1920 - 227, 0}, 1, true},
+        {"a pixel short of it", {0, 0, 1920 - 226, 0}, 1, false},
+        {"short of it at scale 2", {0, 0, 1920 - 454 + 1, 0}, 2, false},
+    };
+    for (const Border& b : borders)
+        EXPECT_EQ(ScreenFit::leavesRoom(b.border, b.scale, screen.size(), least), b.believed) << b.what;
+}
+
 } // namespace

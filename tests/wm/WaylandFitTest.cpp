@@ -3,6 +3,7 @@
 // margins. scripts/wm-test runs this in weston with a 1024x600 output; on X11
 // the X-server tests cover the same ground.
 #include "WindowCatalog.h"
+#include "XServer.h"
 #include "shell/ui/MDIForm1.h"
 #include "shell/ui/ToolWindow.h"
 
@@ -13,8 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string text(const QSize& s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); }
 
 // The size the window takes on the output, decoration included.
 QSize shownSize(const QWidget* w)

@@ -3,6 +3,7 @@
 // and border included, and the frame's outer window stands at its place where
 // the screen has room for it. Places are read from the X server, in its pixels.
 #include "WindowCatalog.h"
+#include "XServer.h"
 #include "shell/ui/Forms.h"
 #include "shell/ui/MDIForm1.h"
 #include "shell/ui/ToolWindow.h"
@@ -10,7 +11,6 @@
 #include "tables/ui/FBonanza_A36.h"
 #include "tables/ui/FlexGrid.h"
 
-#include <QProcess>
 #include <QWidget>
 #include <QRegularExpression>
 #include <QScreen>
@@ -20,55 +20,7 @@
 
 namespace {
 
-QString run(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-int field(const QString& text, const char* name)
-{
-    const QRegularExpressionMatch m = QRegularExpression(QString(name) + R"(:\s*(-?\d+))").match(text);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// The outer window (caption bar and border included) as the X server has it,
-// or an empty rectangle while the window manager has not framed it.
-QRect outerOnServer(const QWidget* w)
-{
-    const QString id = QString::number(w->winId());
-    const QString extents = run("xprop", {"-id", id, "_NET_FRAME_EXTENTS"});
-    const QRegularExpressionMatch m = QRegularExpression(R"(=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+))").match(extents);
-    if (!m.hasMatch()) return {};
-    const int left = m.captured(1).toInt(), right = m.captured(2).toInt(), top = m.captured(3).toInt(),
-              bottom = m.captured(4).toInt();
-    const QString info = run("xwininfo", {"-id", id});
-    if (!info.contains("IsViewable")) return {};
-    return QRect(field(info, "Absolute upper-left X") - left, field(info, "Absolute upper-left Y") - top,
-                 field(info, "Width") + left + right, field(info, "Height") + top + bottom);
-}
-
-QRect screenOnServer()
-{
-    const QString info = run("xwininfo", {"-root"});
-    return QRect(0, 0, field(info, "Width"), field(info, "Height"));
-}
-
 double scale() { return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0; }
-
-// Waits (bounded) until the window stands framed where `good` says, and gives
-// its outer place then, or the last one read.
-QRect waitForOuter(const QWidget* w, const std::function<bool(QRect)>& good)
-{
-    QRect outer;
-    (void)QTest::qWaitFor([&] {
-        outer = outerOnServer(w);
-        return !outer.isEmpty() && good(outer);
-    }, 3000);
-    return outer;
-}
 
 std::string where(const QRect& r)
 {
@@ -150,6 +102,34 @@ TEST(WholeWindows, TableWindowsBesideTheFrameStandWholeWithEveryRowReachable)
             EXPECT_EQ(grid->size(), c.design.size()) << c.item << " on " << context();
         }
         w->unload();
+    }
+}
+
+// A window opened again fits the screen as its first open does: each open
+// is the program's own placement, whatever the window manager kept of the
+// last one.
+TEST(WholeWindows, AWindowOpenedAgainFitsAsItsFirstOpenDoes)
+{
+    MDIForm1::instance().show();
+    const QRect screen = screenOnServer();
+    for (const char* item : {"Mdrill_sizes", "M1_calc"}) {
+        QRect first;
+        for (int open = 1; open <= 3; ++open) {
+            MDIForm1::instance().openItem(item);
+            ToolWindow* w = WindowCatalog::instanceFor(item);
+            ASSERT_NE(w, nullptr) << item;
+            (void)waitForOuter(w, [&](QRect r) { return screen.contains(r); });
+            // As it stays, once the window manager has done with it.
+            QTest::qWait(1000);
+            const QRect outer = outerOnServer(w);
+            EXPECT_TRUE(screen.contains(outer)) << item << ", open " << open << ": " << where(outer) << " on " << context();
+            if (open == 1) first = outer;
+            else EXPECT_EQ(outer.size(), first.size())
+                << item << ", open " << open << ": " << where(outer) << ", first " << where(first) << " on " << context();
+            // Closed as the user closes it, which lets its window go.
+            w->close();
+            QTest::qWait(300);
+        }
     }
 }
 

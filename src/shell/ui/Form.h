@@ -29,6 +29,16 @@ public:
     bool isPlaced() const { return placed_; }
     void setWidth(float twips) { setTwips(width_, twips); }
     void setHeight(float twips) { setTwips(height_, twips); }
+    // Left, Top, Width and Height set together: the window is placed once.
+    void setPlace(float left, float top, float width, float height)
+    {
+        placed_ = true;
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
+        applyGeometry();
+    }
 
 protected:
     Form(float widthTwips, float heightTwips) : width_(widthTwips), height_(heightTwips) {}

@@ -2,18 +2,23 @@
 
 #include "runtime/Error.h"
 #include "shell/ui/MDIForm1.h"
+#include "shell/ui/ScreenFit.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTextEdit>
 #include <QWindow>
+
+#include <algorithm>
 
 // The icons live in a static library: nothing references them, so the linker
 // would drop them unless they are pulled in explicitly.
@@ -137,6 +142,56 @@ QWidget* QuillApp::messageOwner()
     return QApplication::activeWindow();
 }
 
+namespace {
+
+// A message box sizes itself from its screen's free area. One that could not
+// hold it (a work area another program set: a pixel wide, or off the
+// screen) would leave it no width, and it would never show: the whole screen
+// counts then, as for every window.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The box sizes itself as it is shown and whenever its layout changes.
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        fitScreen();
+    }
+    bool event(QEvent* e) override
+    {
+        const bool done = QMessageBox::event(e);
+        if (e->type() == QEvent::LayoutRequest) fitScreen();
+        return done;
+    }
+
+private:
+    void fitScreen()
+    {
+        const QScreen* s = screen();
+        const QRect free = s->availableGeometry(), whole = s->geometry();
+        const QSize hint = layout()->totalSizeHint();
+        if (ScreenFit::room(free, whole, hint) == free) return;
+        const int w = std::min(std::max(hint.width(), 240), whole.width());
+        const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : hint.height();
+        const QSize size(w, std::min(std::max(h, layout()->totalMinimumSize().height()), whole.height()));
+        if (this->size() == size) return;
+        setFixedSize(size);
+        move(whole.center() - rect().center());
+    }
+};
+
+} // namespace
+
+void QuillApp::askUser(const QString& text)
+{
+    // Over the window the user works in, owned by it, so it can never slip
+    // behind that window.
+    MessageBox box(QMessageBox::NoIcon, QString(" "), text, QMessageBox::Ok, messageOwner());
+    box.exec();
+}
+
 void QuillApp::setUp(bool interactiveMessages)
 {
     // The windows are laid out for DejaVu Sans 8 pt, asked for by name, so
@@ -152,12 +207,5 @@ void QuillApp::setUp(bool interactiveMessages)
     initShellResources();
     // Every window, the frame and each tool window alike, shows the program's icon.
     QApplication::setWindowIcon(QIcon(":/icons/quillmere.png"));
-    if (interactiveMessages) {
-        rt::setMessageSink([](const QString& text) {
-            // Over the window the user works in, owned by it, so it can
-            // never slip behind that window.
-            QMessageBox box(QMessageBox::NoIcon, QString(" "), text, QMessageBox::Ok, messageOwner());
-            box.exec();
-        });
-    }
+    if (interactiveMessages) rt::setMessageSink(&QuillApp::askUser);
 }

@@ -25,6 +25,9 @@ public:
     // The window a message box opens over and belongs to: the one whose
     // action raised it (a modal box's when one is open), or none.
     static QWidget* messageOwner();
+    // Shows `text` in a message box over that window and waits until the
+    // user answers it.
+    static void askUser(const QString& text);
     // Events of the user's hand that begin a new action.
     static bool startsUserAction(QEvent::Type t);
 

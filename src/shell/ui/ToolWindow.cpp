@@ -1,19 +1,16 @@
 #include "shell/ui/ToolWindow.h"
 
 #include "shell/ui/NumberBox.h"
-#include "shell/ui/ScreenFit.h"
+#include "shell/ui/DesktopHost.h"
 #include "shell/ui/Twips.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -25,30 +22,9 @@ ToolWindow::ToolWindow(const QString& name, bool mdiChild) : Form(4800, 3600), m
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    // One inside the frame is its sub-window's, within the client area.
-    if (mdiChild_) return;
-    // A window beside the frame stays whole on its screen, and what it holds
-    // stays within reach: the user cannot make it smaller than its least
-    // size, and where the screen makes it smaller, the controls scroll.
-    fit_ = new ScreenFit(this, *this);
-    scroller_ = new QScrollArea(this);
-    scroller_->setFrameShape(QFrame::NoFrame);
-    scroller_->setWidgetResizable(true);
-    // Neither the area nor its bars are a stop of the keyboard.
-    scroller_->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(scroller_);
-    // Whatever brings the focus to a control (Tab, a mnemonic, a page turned)
-    // brings the control into view: the whole of it where it fits (a month
-    // of the calendar, not only its first button), and the part that has the
-    // focus in any case.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!body_ || !now || !body_->isAncestorOf(now)) return;
-        QWidget* control = now;
-        while (control->parentWidget() != body_) control = control->parentWidget();
-        scroller_->ensureWidgetVisible(control, 0, 0);
-        scroller_->ensureWidgetVisible(now, 0, 0);
-    });
-    fit_->keepsAtLeast([this](QSize room) { return leastWithin(room); });
+    // One inside the frame is its sub-window's, within the client area; one
+    // beside the frame stands on the desktop, in its host.
+    if (!mdiChild_) host_ = new DesktopHost(this, *this);
 }
 
 ToolWindow::~ToolWindow() = default;
@@ -84,10 +60,10 @@ void ToolWindow::load()
     loaded_ = true;
     loadOrder_ = ++g_loads;
     body_ = new QWidget;
-    if (scroller_) scroller_->setWidget(body_);
+    if (host_) host_->hold(body_);
     else layout()->addWidget(body_);
     setupUi(body_);
-    if (scroller_) keepsItsSize();
+    if (host_) host_->keepsItsSize();
     // Every box has its controller, through which alone the program writes it.
     NumberBox::attachAll(body_);
     // Enter on the focused button presses it, as Space does; no button
@@ -213,7 +189,7 @@ QWidget* ToolWindow::takeBody()
     if (!old) return nullptr;
     body_ = nullptr;
     old->hide();
-    if (scroller_) scroller_->takeWidget();
+    if (host_) host_->release();
     else layout()->removeWidget(old);
     old->setParent(nullptr);
     return old;
@@ -228,8 +204,8 @@ void ToolWindow::discardControls()
 
 void ToolWindow::applyGeometry()
 {
-    if (fit_) {
-        fit_->apply();
+    if (host_) {
+        host_->place();
         return;
     }
     QWidget* o = outer();
@@ -245,40 +221,13 @@ void ToolWindow::setClientSize(float w, float h)
 {
     width_ = w;
     height_ = h;
-    if (fit_) {
-        keepsItsSize();
-        fit_->resizeWhereItStands();
-    } else {
-        outer()->resize(Twips::px(w), Twips::px(h));
-    }
+    if (host_) host_->resizeWhereItStands();
+    else outer()->resize(Twips::px(w), Twips::px(h));
 }
 
-void ToolWindow::keepsItsSize()
+void ToolWindow::setLeastSize(QSize px)
 {
-    // Controls that give way follow the window down to any size; the others
-    // keep their design size and scroll as one.
-    if (body_) body_->setMinimumSize(least_.isValid() ? QSize(0, 0) : QSize(Twips::px(width_), Twips::px(height_)));
-}
-
-QSize ToolWindow::leastSize() const
-{
-    const QSize design(Twips::px(width_), Twips::px(height_));
-    return least_.isValid() ? least_.boundedTo(design) : design;
-}
-
-QSize ToolWindow::leastWithin(QSize room) const
-{
-    // A window of a fixed size keeps it.
-    if (!scroller_ || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return minimumSize();
-    QSize least = leastSize();
-    // Where the screen cuts one side short, that side's scroll bar takes
-    // room from the other, which the window makes up where the screen has it.
-    const int bar = scroller_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
-    const bool scrolls = !least_.isValid();
-    const bool across = scrolls && least.width() > room.width(), down = scrolls && least.height() > room.height();
-    if (across && !down) least.rheight() += bar;
-    if (down && !across) least.rwidth() += bar;
-    return least.boundedTo(room);
+    if (host_) host_->setLeastSize(px);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* e)

@@ -12,8 +12,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
-class QScrollArea;
-class ScreenFit;
+class DesktopHost;
 
 class ToolWindow : public QWidget, public Form {
     Q_OBJECT
@@ -33,8 +32,8 @@ public:
     // then on, hidden until the window is shown.
     void setMdiArea(QMdiArea* area);
     // The container of the controls of the current load (null while unloaded).
-    // In a window beside the frame it keeps at least the window's least size
-    // and scrolls where the window is smaller.
+    // In a window beside the frame its host keeps at least the window's least
+    // size and scrolls it where the window is smaller.
     QWidget* body() const { return body_; }
 
     void load();         // no-op when loaded
@@ -75,20 +74,13 @@ protected:
     void setKeyboardOrder(const QList<QWidget*>& controls);
     // For a window whose controls give way in a window smaller than its
     // design (a grid that gives up room and scrolls itself): the client size
-    // (pixels) below which they no longer stand whole. Such controls follow
-    // the window and do not scroll as one; without a least size the controls
-    // keep the design size, which is then the least size.
-    void setLeastSize(QSize px) { least_ = px; }
+    // (pixels) below which they no longer stand whole (see DesktopHost).
+    void setLeastSize(QSize px);
 
 private:
     // Takes the controls of the current load out of the window.
     QWidget* takeBody();
     QWidget* outer();
-    // The least size, or `room` (what the screen's free area leaves the
-    // client) where that is smaller: the user cannot make the window smaller.
-    QSize leastWithin(QSize room) const;
-    QSize leastSize() const;
-    void keepsItsSize();
     static void enterOptionsAtTheChosenOne(QWidget* body);
 
     bool mdiChild_;
@@ -100,9 +92,6 @@ private:
     QWidget* body_ = nullptr;
     QMdiArea* area_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;
-    ScreenFit* fit_ = nullptr;
-    // Beside the frame: holds the controls, and scrolls them where the
-    // window is smaller than they need.
-    QScrollArea* scroller_ = nullptr;
-    QSize least_;
+    // Beside the frame: its scroll area, least size and fit on the screen.
+    DesktopHost* host_ = nullptr;
 };

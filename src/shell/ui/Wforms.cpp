@@ -8,19 +8,13 @@ namespace Wforms {
 
 void place_main_form(Form& w, std::optional<float> height, std::optional<float> width)
 {
-    w.setTop(1000);
-    w.setLeft(1000);
-    w.setHeight(height.value_or(9500));
-    w.setWidth(width.value_or(4960));
+    w.setPlace(1000, 1000, width.value_or(4960), height.value_or(9500));
 }
 
 void place_child_form(ToolWindow& w, std::optional<float> height, std::optional<float> width)
 {
     w.load();
-    w.setTop(450);
-    w.setLeft(0);
-    w.setHeight(height.value_or(5755));
-    w.setWidth(width.value_or(4745));
+    w.setPlace(0, 450, width.value_or(4745), height.value_or(5755));
 }
 
 void show_info_form(std::optional<float> height, std::optional<float> width)
@@ -28,10 +22,7 @@ void show_info_form(std::optional<float> height, std::optional<float> width)
     FPropaganda& info = Forms::instance<FPropaganda>();
     // Loaded before its place is set, its load handler records the design height.
     info.load();
-    info.setTop(0);
-    info.setLeft(0);
-    info.setWidth(width.value_or(4740));
-    info.setHeight(height.value_or(8690));
+    info.setPlace(0, 0, width.value_or(4740), height.value_or(8690));
     info.showForm();
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace X11Frame {
@@ -53,13 +54,15 @@ Root rootOf(xcb_connection_t* c, xcb_window_t w)
 }
 
 // The border announced in _NET_FRAME_EXTENTS: none where the property is
-// absent or of another form. The values are the server's, whatever another
+// absent; one of another form is not believed. The values are the server's, whatever another
 // client wrote there, so they are weighed in 64 bits before any becomes a
 // margin.
 Border announced(xcb_connection_t* c, xcb_window_t w, QSize screen)
 {
     auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, frameExtents(c), XCB_ATOM_CARDINAL, 0, 4), nullptr));
-    if (!r || r->type != XCB_ATOM_CARDINAL || r->format != 32 || xcb_get_property_value_length(r.get()) != 16) return {};
+    if (!r || r->type == XCB_ATOM_NONE) return {};
+    if (r->type != XCB_ATOM_CARDINAL || r->format != 32 || xcb_get_property_value_length(r.get()) != 16)
+        return {Border::Kind::Unbelievable, {}};
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
     // left, right, top, bottom
     if (!believable(v[0], v[1], v[2], v[3], screen)) return {Border::Kind::Unbelievable, {}};
@@ -89,9 +92,22 @@ Border framed(xcb_connection_t* c, xcb_window_t w, const Root& root)
     return {Border::Kind::Framed, QMargins(int(left), int(top_), int(right), int(bottom))};
 }
 
+// The window that `w`'s _NET_SUPPORTING_WM_CHECK names, if any.
+xcb_window_t checkWindow(xcb_connection_t* c, xcb_window_t w)
+{
+    auto r = reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr));
+    if (!r || r->format != 32 || xcb_get_property_value_length(r.get()) != 4) return XCB_WINDOW_NONE;
+    return *static_cast<const xcb_window_t*>(xcb_get_property_value(r.get()));
+}
+
 // Whether the window manager of `root` lists `what` among what it supports.
+// A manager that has gone leaves its list on the root; only one whose
+// check window still names itself is there.
 bool supports(xcb_connection_t* c, xcb_window_t root, xcb_atom_t what)
 {
+    const xcb_window_t check = checkWindow(c, root);
+    if (check == XCB_WINDOW_NONE || checkWindow(c, check) != check) return false;
     auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
                                           nullptr));
     if (!r || r->format != 32) return false;
@@ -122,14 +138,23 @@ public:
         switch (e->response_type & 0x7f) {
         case XCB_PROPERTY_NOTIFY: {
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-            if (p->atom == frameExtents(c)) window = p->window;
+            if (p->atom != frameExtents(c)) break;
+            window = p->window;
+            givenBack.erase(window);
+            if (p->state == XCB_PROPERTY_NEW_VALUE) withdrawn.erase(window);
+            else withdrawn.insert(window);
             break;
         }
-        case XCB_REPARENT_NOTIFY:
+        case XCB_REPARENT_NOTIFY: {
             // Framed, or let go, by a window manager: its frame is the border
-            // where it announces none.
-            window = reinterpret_cast<const xcb_reparent_notify_event_t*>(e)->window;
+            // where it announces none. A window given back to the root has
+            // left the manager that announced its border (it may have gone):
+            // the announcement counts again only once it is made anew.
+            const auto* r = reinterpret_cast<const xcb_reparent_notify_event_t*>(e);
+            window = r->window;
+            if (isRoot(c, r->parent)) givenBack.insert(window);
             break;
+        }
         default: break;
         }
         if (window == XCB_WINDOW_NONE) return false;
@@ -148,9 +173,20 @@ public:
     }
 
     std::multimap<xcb_window_t, Watcher> watchers;
+    // Windows given back to the root since their border was last announced,
+    // and windows whose announcement was deleted.
+    std::set<xcb_window_t> givenBack, withdrawn;
+
+private:
+    static bool isRoot(xcb_connection_t* c, xcb_window_t w)
+    {
+        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
+            if (it.data->root == w) return true;
+        return false;
+    }
 };
 
-Filter* filter()
+Filter* events()
 {
     static Filter* f = [] {
         auto* made = new Filter;
@@ -177,10 +213,12 @@ Border border(WId window)
     const auto w = xcb_window_t(window);
     const Root root = rootOf(c, w);
     if (!root.window) return {};
-    const Border said = announced(c, w, root.size);
+    const Border said = events()->givenBack.contains(w) ? Border{} : announced(c, w, root.size);
+    if (said.kind != Border::Kind::None) return said;
     // A window manager that announces borders is taken at its word: its
-    // frame may be mid-way in the framing until it says.
-    if (said.kind != Border::Kind::None || supports(c, root.window, frameExtents(c))) return said;
+    // frame may be mid-way in the framing until it says. An announcement
+    // withdrawn leaves the frame the window stands in.
+    if (!events()->withdrawn.contains(w) && supports(c, root.window, frameExtents(c))) return said;
     return framed(c, w, root);
 }
 
@@ -191,7 +229,7 @@ void askBorder(WId window)
     const auto w = xcb_window_t(window);
     const Root root = rootOf(c, w);
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!root.window || announced(c, w, root.size).kind != Border::Kind::None || !supports(c, root.window, request)) return;
+    if (!root.window || border(window).kind != Border::Kind::None || !supports(c, root.window, request)) return;
     xcb_client_message_event_t m;
     std::memset(&m, 0, sizeof m);
     m.response_type = XCB_CLIENT_MESSAGE;
@@ -265,7 +303,10 @@ std::optional<QRect> clientArea(WId window)
 void onBorderChanged(WId window, QObject* context, std::function<void()> changed)
 {
     if (!connection()) return;
-    filter()->watchers.emplace(xcb_window_t(window), Watcher{context, std::move(changed)});
+    auto& watchers = events()->watchers;
+    for (auto it = watchers.begin(); it != watchers.end();)
+        it = it->second.context == context ? watchers.erase(it) : std::next(it);
+    watchers.emplace(xcb_window_t(window), Watcher{context, std::move(changed)});
 }
 
 } // namespace X11Frame

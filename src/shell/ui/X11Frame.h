@@ -2,7 +2,9 @@
 // What an X server says about the frame a window manager puts around a
 // window: the border announced in the window's _NET_FRAME_EXTENTS property,
 // or, where none is announced, the frame window the manager reparented the
-// window into. Everything here is in the X server's pixels, and nothing here
+// window into. An announcement counts until the window is given back to the
+// root (its manager let it go, or has gone) or the announcement is deleted,
+// and again once it is made anew. Everything here is in the X server's pixels, and nothing here
 // waits for the window manager: what it says later arrives as a change.
 #include <QMargins>
 #include <QRect>
@@ -25,7 +27,8 @@ struct Border {
         Announced,     // the window manager's _NET_FRAME_EXTENTS
         Framed,        // measured off the frame window it was reparented into,
                        // where the window manager announces no borders at all
-        Unbelievable,  // announced, but no frame on this screen could be so
+        Unbelievable,  // announced, but in no form or of no size a frame on
+                       // this screen could have
     };
     Kind kind = Kind::None;
     QMargins margins;
@@ -57,7 +60,8 @@ void configure(WId window, std::optional<QPoint> outer, QSize size, QMargins bor
 
 // Calls `changed` (later, from the event loop) each time the border of
 // `window` may have changed (its announcement, or its frame window), for as
-// long as `context` lives.
+// long as `context` lives; in place of what `context` watched before (a
+// window closed lets its native window go, and the next show has another).
 void onBorderChanged(WId window, QObject* context, std::function<void()> changed);
 
 } // namespace X11Frame
