@@ -94,7 +94,7 @@ inline QWidget* mouseTarget(QWidget* box)
 
 // A paste as the user makes it: the box's whole text selected (or, with
 // `overAll` false, the text and caret left as they are), its context menu
-// opened, and a click on "Paste" (the key filters refuse Ctrl+V). A menu
+// opened, and a click on "Paste" (a path that no key filter sees). A menu
 // that waits in its own event loop (a spin box's) is served from there.
 inline void pasteFromMenu(QWidget* box, const QString& text, bool overAll = true)
 {
