@@ -28,6 +28,16 @@ CommonEnds commonEnds(const QString& a, const QString& b)
     return e;
 }
 
+// The end of the box's selection the caret does not stand at; the caret
+// itself where nothing is selected.
+int anchorOf(const QLineEdit* box)
+{
+    const int caret = box->cursorPosition();
+    if (!box->hasSelectedText()) return caret;
+    const int start = box->selectionStart(), end = start + int(box->selectedText().size());
+    return caret == start ? end : start;
+}
+
 } // namespace
 
 BoxEdits::BoxEdits(QLineEdit* box) : box_(box), shown_(box->text()) {}
@@ -65,11 +75,7 @@ void BoxEdits::begin(Kind kind)
     edit_.replied = false;
     edit_.found = box_->text();
     edit_.caret = box_->cursorPosition();
-    edit_.anchor = edit_.caret;
-    if (box_->hasSelectedText()) {
-        const int start = box_->selectionStart(), end = start + int(box_->selectedText().size());
-        edit_.anchor = edit_.caret == start ? end : start;
-    }
+    edit_.anchor = anchorOf(box_);
 }
 
 BoxEdits::Kind BoxEdits::kindOf(const QKeyEvent* k)
@@ -287,11 +293,7 @@ void BoxEdits::mirror()
     QScopedValueRollback<bool> mirroring(mirroring_, true);
     const QString now = box_->text();
     const int caret = box_->cursorPosition();
-    int anchor = caret;
-    if (box_->hasSelectedText()) {
-        const int start = box_->selectionStart(), end = start + int(box_->selectedText().size());
-        anchor = caret == start ? end : start;
-    }
+    const int anchor = anchorOf(box_);
     box_->setText(canUndo() ? steps_[done_ - 1].before(now) : now);
     if (canUndo()) {
         box_->selectAll();

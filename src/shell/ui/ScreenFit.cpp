@@ -21,12 +21,19 @@ ScreenFit::ScreenFit(QWidget* window, const Form& form) : QObject(window), windo
     connect(&settle_, &QTimer::timeout, this, &ScreenFit::fitWhereShown);
 }
 
+namespace {
+
+// A scale no screen has (none, or beyond what any toolkit sets) counts as 1.
+qreal sane(qreal scale) { return scale >= 1.0 / 16 && scale <= 16 ? scale : 1; }
+
+} // namespace
+
 ScreenFit::Placed ScreenFit::fitted(QPoint outer, QSize client, QMargins border, qreal scale, QRect free, QRect screen)
 {
     // No frame is wider than this: bounded so, no sum below can overflow.
     static constexpr int widest = 1 << 16;
     const auto bounded = [](int px) { return std::clamp(px, 0, widest); };
-    if (!(scale >= 1.0 / 16 && scale <= 16)) scale = 1;
+    scale = sane(scale);
     // The border in the program's pixels, whole ones. At a scale of a
     // fraction the window's pixels are rounded to the screen's, and the
     // outer window may come out one more than it reads.
@@ -66,7 +73,7 @@ QRect ScreenFit::room(QRect free, QRect screen, QSize least)
 
 bool ScreenFit::leavesRoom(QMargins border, qreal scale, QSize screen, QSize least)
 {
-    if (!(scale >= 1.0 / 16 && scale <= 16)) scale = 1;
+    scale = sane(scale);
     const QSize need = needs((QSizeF(least) * scale).toSize(), screen);
     const auto left = [](qint64 extent, qint64 a, qint64 b) { return extent - std::max<qint64>(a, 0) - std::max<qint64>(b, 0); };
     return left(screen.width(), border.left(), border.right()) >= need.width()
