@@ -2,7 +2,6 @@
 
 #include "shell/ui/Form.h"
 #include "shell/ui/ScreenFit.h"
-#include "shell/ui/Twips.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -56,12 +55,12 @@ void DesktopHost::keepsItsSize()
     // Controls that give way follow the window down to any size; the others
     // keep their design size and scroll as one.
     if (body_)
-        body_->setMinimumSize(least_.isValid() ? QSize(0, 0) : QSize(Twips::px(form_.Width()), Twips::px(form_.Height())));
+        body_->setMinimumSize(least_.isValid() ? QSize(0, 0) : form_.sizePx());
 }
 
 QSize DesktopHost::leastSize() const
 {
-    const QSize design(Twips::px(form_.Width()), Twips::px(form_.Height()));
+    const QSize design = form_.sizePx();
     return least_.isValid() ? least_.boundedTo(design) : design;
 }
 

@@ -3,6 +3,9 @@
 // window: its place and size in twips, read back as they were set, and
 // whether it is loaded. Setting a place or size loads nothing: whoever places
 // an unloaded window loads it first.
+#include "shell/ui/Twips.h"
+
+#include <QSize>
 #include <QString>
 
 class Form {
@@ -14,6 +17,8 @@ public:
     float Top() const { return top_; }
     float Width() const { return width_; }
     float Height() const { return height_; }
+    // Width and Height in pixels: the client size the window is designed at.
+    QSize sizePx() const { return QSize(Twips::px(width_), Twips::px(height_)); }
     void setLeft(float twips)
     {
         placed_ = true;

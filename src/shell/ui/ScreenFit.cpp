@@ -94,7 +94,7 @@ bool near(QSize a, QSize b) { return std::abs(a.width() - b.width()) <= 1 && std
 
 void ScreenFit::apply()
 {
-    wanted_ = designSize();
+    wanted_ = form_.sizePx();
     if (form_.isPlaced()) place({QPoint(Twips::px(form_.Left()), Twips::px(form_.Top())), wanted_});
     else place({std::nullopt, wanted_, true, shown()});
 }
@@ -105,11 +105,9 @@ void ScreenFit::resizeWhereItStands()
         apply();
         return;
     }
-    wanted_ = designSize();
+    wanted_ = form_.sizePx();
     place({std::nullopt, wanted_, true, true});
 }
-
-QSize ScreenFit::designSize() const { return QSize(Twips::px(form_.Width()), Twips::px(form_.Height())); }
 
 bool ScreenFit::shown() const
 {

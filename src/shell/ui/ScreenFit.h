@@ -110,8 +110,6 @@ private:
     QSize leastSize() const;
     // The free area of `screen` the window is fitted into.
     QRect freeOn(const QScreen& screen) const;
-    // The form's client size, in the program's pixels.
-    QSize designSize() const;
     // Asks for the client size `client` and, given one, the outer corner
     // `deviceCorner` (in the screen's pixels) of a window the window manager
     // has; any other window is resized by the toolkit.
